@@ -1,0 +1,67 @@
+#include <yaml-cpp/yaml.h>
+
+#include <map>
+#include <set>
+
+#include "platform/base/data_files.h"
+#include "platform/content/node.h"
+
+namespace fm {
+namespace {
+
+/// An alias can refer to the node that holds it.
+constexpr int kDeepest = 64;
+
+Node Convert(const YAML::Node& yaml, std::string_view file, int depth) {
+  const Location where{file, yaml.Mark().line + 1};
+  if (depth > kDeepest) throw ContentError(where, "nested too deeply");
+  if (yaml.IsScalar()) return Node::Scalar(yaml.Scalar(), where);
+  if (yaml.IsSequence()) {
+    std::vector<Node> items;
+    for (const YAML::Node& item : yaml) items.push_back(Convert(item, file, depth + 1));
+    return Node::List(std::move(items), where);
+  }
+  if (!yaml.IsMap()) return Node::Null(where);
+
+  std::vector<Node::Entry> entries;
+  Node inherited;
+  for (const auto& pair : yaml) {
+    Node key = Convert(pair.first, file, depth + 1);
+    for (const Node::Entry& earlier : entries) {
+      if (earlier.first.Text() == key.Text()) key.Fail("'" + key.Text() + "' is given twice");
+    }
+    // The parser gives an empty value the line of whatever follows it.
+    Node value = pair.second.IsNull() ? Node::Null(key.Where()) : Convert(pair.second, file, depth + 1);
+    if (key.Text() == "<<") {
+      inherited = inherited.OverriddenBy(value);
+    } else {
+      entries.emplace_back(std::move(key), std::move(value));
+    }
+  }
+  return inherited.OverriddenBy(Node::Map(std::move(entries), where));
+}
+
+}  // namespace
+
+std::string_view KeepFileName(std::string_view file) {
+  static std::set<std::string> names;
+  return *names.emplace(file).first;
+}
+
+Node ParseContent(const std::string& yaml, std::string_view file) {
+  file = KeepFileName(file);
+  try {
+    return Convert(YAML::Load(yaml), file, 0);
+  } catch (const YAML::Exception& error) {
+    throw ContentError({file, error.mark.line + 1}, error.msg);
+  }
+}
+
+const Node& LoadContent(std::string_view name) {
+  static std::map<std::string, Node, std::less<>> files;
+  if (const auto known = files.find(name); known != files.end()) return known->second;
+  const std::string path = "content/" + std::string(name) + ".yaml";
+  return files.emplace(name, ParseContent(DataFiles::Read(path), path)).first->second;
+}
+
+}  // namespace fm

@@ -1,0 +1,148 @@
+#include "platform/storage/settings_database.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <utility>
+
+#include "platform/base/log.h"
+
+namespace fm {
+namespace {
+
+namespace fs = std::filesystem;
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+constexpr int kBusyMilliseconds = 2000;  // a second window may share the profile
+
+Statement Prepare(sqlite3* connection, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(connection, sql, -1, &statement, nullptr);
+  return {statement, sqlite3_finalize};
+}
+
+bool Execute(sqlite3* connection, const char* sql) {
+  return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+std::string ColumnText(sqlite3_stmt* row, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
+  return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
+}
+
+/// A number that the game could not have written is left out, and so reads as its default.
+void ReadRow(sqlite3_stmt* row, StoredSettings::Values& values) {
+  const int type = sqlite3_column_type(row, 1);
+  const std::string key = ColumnText(row, 0);
+  if (type == SQLITE_TEXT) values[key] = ColumnText(row, 1);
+  if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, 1))) {
+    values[key] = sqlite3_column_int(row, 1);
+  }
+  if (type == SQLITE_FLOAT && std::abs(sqlite3_column_double(row, 1)) <= std::numeric_limits<float>::max()) {
+    values[key] = static_cast<float>(sqlite3_column_double(row, 1));
+  }
+}
+
+bool SetAside(const std::string& path) {
+  std::error_code error;
+  std::string aside = path + ".damaged";
+  for (int number = 2; fs::exists(aside, error); ++number) aside = path + ".damaged" + std::to_string(number);
+  fs::rename(path, aside, error);
+  if (!error) Log::Write("The profile was damaged and is kept as " + aside);
+  return !error;
+}
+
+}  // namespace
+
+SettingsDatabase::SettingsDatabase(const std::string& folder, StoredSettings::Values& values) {
+  std::error_code ignored;
+  fs::create_directories(folder, ignored);
+  const std::string path = folder + "/profile.db";
+  int result = Open(path, values);
+  if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR) {
+    values.clear();
+    if (SetAside(path)) result = Open(path, values);
+  }
+  // What could not be read is never written over.
+  failed_ = result != SQLITE_DONE;
+  writer_ = std::thread(&SettingsDatabase::WriteUntilClosed, this);
+}
+
+int SettingsDatabase::Open(const std::string& path, StoredSettings::Values& values) {
+  int result = sqlite3_open(path.c_str(), &connection_);
+  if (result == SQLITE_OK) {
+    sqlite3_busy_timeout(connection_, kBusyMilliseconds);
+    const bool made = Execute(connection_, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");
+    const Statement rows = Prepare(connection_, "SELECT key, value FROM settings");
+    if (!made || !rows) result = made ? sqlite3_errcode(connection_) : SQLITE_CANTOPEN;
+    if (!made && (sqlite3_errcode(connection_) == SQLITE_NOTADB || sqlite3_errcode(connection_) == SQLITE_CORRUPT)) {
+      result = sqlite3_errcode(connection_);
+    }
+    while (made && rows && (result = sqlite3_step(rows.get())) == SQLITE_ROW) ReadRow(rows.get(), values);
+  }
+  if (result != SQLITE_DONE) sqlite3_close(std::exchange(connection_, nullptr));
+  return result;
+}
+
+SettingsDatabase::~SettingsDatabase() {
+  {
+    const std::lock_guard lock(mutex_);
+    closing_ = true;
+  }
+  wake_.notify_one();
+  writer_.join();
+  sqlite3_close(connection_);
+}
+
+void SettingsDatabase::Commit(StoredSettings::Values changes) {
+  {
+    const std::lock_guard lock(mutex_);
+    changes.merge(queued_);  // keeps the newer value of a key
+    queued_ = std::move(changes);
+  }
+  wake_.notify_one();
+}
+
+bool SettingsDatabase::Write(const StoredSettings::Values& changes) {
+  if (!connection_ || !Execute(connection_, "BEGIN IMMEDIATE")) return false;
+  const Statement statement = Prepare(connection_, "INSERT OR REPLACE INTO settings VALUES (?, ?)");
+  sqlite3_stmt* insert = statement.get();
+  bool written = insert != nullptr;
+  for (const auto& [key, value] : changes) {
+    if (!written) break;
+    sqlite3_bind_text64(insert, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const auto* number = std::get_if<int>(&value)) sqlite3_bind_int(insert, 2, *number);
+    if (const auto* number = std::get_if<float>(&value)) sqlite3_bind_double(insert, 2, *number);
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      sqlite3_bind_text64(insert, 2, text->data(), text->size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    written = sqlite3_step(insert) == SQLITE_DONE;
+    sqlite3_reset(insert);
+  }
+  if (written && Execute(connection_, "COMMIT")) return true;
+  Execute(connection_, "ROLLBACK");
+  return false;
+}
+
+void SettingsDatabase::WriteUntilClosed() {
+  // Refused changes go with the next ones, so that the file never holds a later frame without an earlier one.
+  StoredSettings::Values unwritten;
+  for (bool closing = false; !closing;) {
+    {
+      std::unique_lock lock(mutex_);
+      wake_.wait(lock, [this] { return closing_ || !queued_.empty(); });
+      closing = closing_;
+      queued_.merge(unwritten);
+      unwritten = std::exchange(queued_, {});
+    }
+    if (unwritten.empty() || Write(unwritten)) {
+      unwritten.clear();
+    } else {
+      failed_ = true;
+    }
+  }
+}
+
+}  // namespace fm
