@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "platform/render/gl/buffer.h"
+#include "platform/render/gl/program.h"
+#include "platform/render/gl/texture.h"
+#include "platform/ui/area.h"
+
+namespace fm {
+
+/// Gathers textured triangles, and draws them together for as long as the texture and the clip stay the same.
+class QuadBatch {
+ public:
+  struct Corner {
+    Vec2 pixel;
+    Vec2 uv;
+  };
+
+  QuadBatch();
+
+  void Begin(Vec2 screen);
+  void Use(const gl::Texture& texture);
+  void Clip(const Area& pixels);
+  /// `tint` has straight alpha.
+  void Triangle(const std::array<Corner, 3>& corners, Vec4 tint);
+  /// `uv.min` belongs to the bottom left corner of `area`, which is in the placement's own units.
+  void Quad(const Placement& placement, const Area& area, const Area& uv, Vec4 tint);
+  void Flush();
+  void End();
+
+ private:
+  struct Vertex {
+    Corner corner;
+    Vec4 tint;
+  };
+
+  gl::Program program_;
+  GLint screenUniform_;
+  gl::Buffer buffer_;
+  gl::VertexArray array_;
+  std::vector<Vertex> vertices_;
+  const gl::Texture* texture_ = nullptr;
+  Area clip_;
+};
+
+}  // namespace fm
