@@ -9,10 +9,10 @@ struct Area {
   Vec2 min{0};
   Vec2 max{0};
 
-  static Area Around(Vec2 centre, Vec2 size) { return {centre - size / 2.0F, centre + size / 2.0F}; }
+  static Area Around(Vec2 centre, Vec2 size) { return {centre - size / 2.0f, centre + size / 2.0f}; }
 
   Vec2 Size() const { return max - min; }
-  Vec2 Centre() const { return (min + max) / 2.0F; }
+  Vec2 Centre() const { return (min + max) / 2.0f; }
   /// (0, 0) is the bottom left corner and (1, 1) the top right.
   Vec2 At(Vec2 fraction) const { return min + Size() * fraction; }
   bool IsEmpty() const { return max.x <= min.x || max.y <= min.y; }
@@ -24,7 +24,7 @@ struct Area {
 };
 
 /// Where an element lies on the screen: it maps the element's own units, counted from its centre, to pixels.
-struct Placement {
+struct ScreenBox {
   Vec2 centre{0};
   Vec2 right{1, 0};
   Vec2 up{0, 1};

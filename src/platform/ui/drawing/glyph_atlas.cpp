@@ -39,8 +39,8 @@ const GlyphAtlas::Glyph* GlyphAtlas::Find(char32_t letter, int size, int grow) {
 
   // The quad ends in the middle of the rim.
   const Vec2 extent(drawn.width + 1, drawn.height + 1);
-  const Vec2 topLeft = Vec2(drawn.left, drawn.top) + Vec2(-0.5F, 0.5F);
-  const Vec2 texel = Vec2(pen_) + 0.5F;
+  const Vec2 topLeft = Vec2(drawn.left, drawn.top) + Vec2(-0.5f, 0.5f);
+  const Vec2 texel = Vec2(pen_) + 0.5f;
   Glyph& glyph = glyphs_[key];
   glyph.pixels = {topLeft - Vec2(0, extent.y), topLeft + Vec2(extent.x, 0)};
   glyph.uv = {(texel + Vec2(0, extent.y)) / Vec2(kSide), (texel + Vec2(extent.x, 0)) / Vec2(kSide)};

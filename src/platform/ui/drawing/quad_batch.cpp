@@ -60,8 +60,8 @@ void QuadBatch::Triangle(const std::array<Corner, 3>& corners, Vec4 tint) {
   for (const Corner& corner : corners) vertices_.push_back({corner, Vec4(Vec3(tint) * tint.a, tint.a)});
 }
 
-void QuadBatch::Quad(const Placement& placement, const Area& area, const Area& uv, Vec4 tint) {
-  const auto corner = [&](float x, float y) { return Corner{placement.ToScreen(area.At({x, y})), uv.At({x, y})}; };
+void QuadBatch::Quad(const ScreenBox& box, const Area& area, const Area& uv, Vec4 tint) {
+  const auto corner = [&](float x, float y) { return Corner{box.ToScreen(area.At({x, y})), uv.At({x, y})}; };
   Triangle({corner(0, 0), corner(1, 0), corner(1, 1)}, tint);
   Triangle({corner(0, 0), corner(1, 1), corner(0, 1)}, tint);
 }

@@ -25,8 +25,8 @@ class QuadBatch {
   void Clip(const Area& pixels);
   /// `tint` has straight alpha.
   void Triangle(const std::array<Corner, 3>& corners, Vec4 tint);
-  /// `uv.min` belongs to the bottom left corner of `area`, which is in the placement's own units.
-  void Quad(const Placement& placement, const Area& area, const Area& uv, Vec4 tint);
+  /// `uv.min` belongs to the bottom left corner of `area`, which is in the box's own units.
+  void Quad(const ScreenBox& box, const Area& area, const Area& uv, Vec4 tint);
   void Flush();
   void End();
 

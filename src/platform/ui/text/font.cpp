@@ -1,11 +1,13 @@
 #include "platform/ui/text/font.h"
 
-#include <SDL_ttf.h>
+#include <SDL2/SDL_ttf.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <memory>
 #include <stdexcept>
+
+#include "platform/base/data_files.h"
 
 namespace fm {
 namespace {
@@ -32,6 +34,11 @@ void Overlay(const SDL_Surface& surface, int offset, GlyphBitmap& bitmap) {
 
 }  // namespace
 
+Font& Font::Main() {
+  static Font font(DataFiles::FullPath("assets/fonts/main.ttf"));
+  return font;
+}
+
 Font::Font(const std::filesystem::path& file) {
   TTF_Init();
   measuring_ = TTF_OpenFont(file.c_str(), kMeasuringSize);
@@ -52,7 +59,7 @@ Font::~Font() {
 bool Font::Has(char32_t letter) const { return TTF_GlyphIsProvided32(measuring_, letter) != 0; }
 
 float Font::Advance(char32_t letter) {
-  const auto [entry, isNew] = advances_.try_emplace(letter, 0.0F);
+  const auto [entry, isNew] = advances_.try_emplace(letter, 0.0f);
   if (isNew) {
     int advance = 0;
     TTF_GlyphMetrics32(measuring_, letter, nullptr, nullptr, nullptr, nullptr, &advance);

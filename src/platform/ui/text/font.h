@@ -21,6 +21,9 @@ struct GlyphBitmap {
 /// A typeface. Measuring needs no display, so layout is the same whether or not anything is drawn.
 class Font {
  public:
+  /// The typeface of the game, read once a run.
+  static Font& Main();
+
   /// Throws `std::runtime_error` when the file is no font.
   explicit Font(const std::filesystem::path& file);
   ~Font();

@@ -13,7 +13,7 @@ char32_t TakeLetter(std::string_view& text);
 /// A text broken into lines. Lengths are fractions of the text size, so one layout serves any size.
 class TextLayout {
  public:
-  static constexpr float kLineHeight = 1.25F;
+  static constexpr float kLineHeight = 1.25f;
 
   struct Letter {
     char32_t code;

@@ -1,0 +1,130 @@
+#include "platform/ui/drawing/painter.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "platform/base/data_files.h"
+#include "platform/content/codec.h"
+#include "platform/input/input.h"
+#include "platform/render/scene_painter.h"
+#include "platform/ui/drawing/glyph_atlas.h"
+#include "platform/ui/drawing/picture_shapes.h"
+#include "platform/ui/text/font.h"
+#include "platform/ui/text/text_layout.h"
+#include "platform/ui/walk.h"
+
+namespace fm {
+namespace {
+
+/// From the top of a line down to its baseline, as a fraction of the text size.
+constexpr float kBaseline = 0.97f;
+/// Larger text is magnified, which keeps the atlas from filling up.
+constexpr int kLargestGlyph = 160;
+
+constexpr float kKeyCapTextSize = 16;
+const Vec2 kKeyCapPadding{14, 9};
+const Vec4 kKeyCapInk{0.29f, 0.10f, 0.31f, 1};
+
+Node ReadSlices() {
+  constexpr std::string_view kFile = "assets/pictures/slices.yaml";
+  return ParseContent(DataFiles::Read(kFile), kFile);
+}
+
+}  // namespace
+
+struct Painter::Tools {
+  const SlicedTexture& Find(const Picture& picture) {
+    if (const auto known = pictures.find(picture.name); known != pictures.end()) return known->second;
+    LoadContext context;
+    const Node* borders = slices.Find(picture.name);
+    return pictures[picture.name] = {&textures.Get(DataFiles::FullPath(picture.Path())),
+                                     borders ? ReadValue<Vec4>(*borders, context) : Vec4(0)};
+  }
+
+  const GlyphAtlas::Glyph& Find(char32_t letter, int size, int grow) {
+    if (const GlyphAtlas::Glyph* glyph = atlas.Find(letter, size, grow)) return *glyph;
+    batch.Flush();
+    atlas.Clear();
+    return *atlas.Find(letter, size, grow);
+  }
+
+  QuadBatch batch;
+  GlyphAtlas atlas{Font::Main()};
+  gl::TextureCache textures{{.mipmaps = true}};
+  std::unordered_map<std::string, SlicedTexture> pictures;
+  Node slices = ReadSlices();
+  TextLayout keyCaption;
+  ScenePainter* scene = nullptr;
+};
+
+Painter::Painter() : tools_(std::make_unique<Tools>()) {}
+Painter::~Painter() = default;
+
+void Painter::DrawInterface(ScenePainter& scene) {
+  tools_->scene = &scene;
+  tools_->batch.Begin(Input().ScreenSize());
+  const auto pass = [this](void (Element::*paint)(Painter&, const Appearance&)) {
+    return [this, paint](Element& element, const Appearance& appearance) {
+      if (appearance.box.Bounds().Within(appearance.clip).IsEmpty() || appearance.tint.a <= 0) return;
+      tools_->batch.Clip(appearance.clip);
+      (element.*paint)(*this, appearance);
+    };
+  };
+  WalkInterface(Input().ScreenSize(), pass(&Element::Paint), pass(&Element::PaintOver));
+  tools_->batch.End();
+}
+
+void Painter::ForgetPictures() {
+  tools_->pictures.clear();
+  tools_->textures.Clear();
+}
+
+void Painter::DrawPicture(const Picture& picture, const ScreenBox& box, Vec4 tint, const PictureStyle& style) {
+  AddPicture(tools_->batch, tools_->Find(picture), box, tint, style);
+}
+
+void Painter::DrawCamera(const Camera& camera, const ScreenBox& box, Vec4 tint) {
+  if (const gl::Texture* texture = tools_->scene->PictureOf(camera)) {
+    AddPicture(tools_->batch, {.texture = texture}, box, tint, {});
+  }
+}
+
+void Painter::DrawText(const TextLayout& layout, const ScreenBox& box, Vec4 tint, const TextStyle& style) {
+  // Letters are rasterised for the canvas's scale, not the object's, so that a pulsing text needs one set.
+  const int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * Canvas::PixelsPerUnit())), 4, kLargestGlyph);
+  const float unitsPerPixel = style.size / static_cast<float>(pixelSize);
+  const int grow = static_cast<int>(std::lround(style.grow / unitsPerPixel));
+  const Vec2 side = FractionOf(style.align);
+  const float height = layout.Height() * style.size;
+  const bool unscaled = box.right == Vec2(Canvas::PixelsPerUnit(), 0);
+
+  tools_->batch.Use(tools_->atlas.Texture());
+  float baseline = box.Own().min.y + (box.size.y - height) * side.y + height - kBaseline * style.size;
+  for (const TextLayout::Line& line : layout.Lines()) {
+    const float left = box.Own().min.x + (box.size.x - line.width * style.size) * side.x;
+    for (int i = line.begin; i < line.end; ++i) {
+      const TextLayout::Letter& letter = layout.Letters()[i];
+      if (letter.code == U' ') continue;
+      const GlyphAtlas::Glyph& glyph = tools_->Find(letter.code, pixelSize, grow);
+      ScreenBox pen{box.ToScreen({left + letter.x * style.size, baseline}), box.right * unitsPerPixel,
+                    box.up * unitsPerPixel};
+      if (unscaled) pen.centre.y = std::round(pen.centre.y);
+      tools_->batch.Quad(pen, glyph.pixels, glyph.uv, tint);
+    }
+    baseline -= TextLayout::kLineHeight * style.size;
+  }
+}
+
+void Painter::DrawKeyCap(std::string_view caption, const Appearance& control) {
+  static const Picture kCap("ui/keycap");
+  if (!Input().UsesKeyboard()) return;
+  TextLayout& layout = tools_->keyCaption;
+  layout.Break(Font::Main(), caption, Canvas::kReferenceSize.x);
+  ScreenBox box = control.box;
+  box.size = Vec2(std::max(layout.Width(), 0.7f), 1) * kKeyCapTextSize + kKeyCapPadding;
+  box.centre = box.ToScreen({0, control.box.Own().min.y + box.size.y / 4});
+  DrawPicture(kCap, box, control.tint);
+  DrawText(layout, box, control.tint * kKeyCapInk, {.size = kKeyCapTextSize});
+}
+
+}  // namespace fm

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "platform/ui/image.h"
+#include "platform/ui/rect.h"
+
+namespace fm {
+
+class ScenePainter;
+class TextLayout;
+
+struct PictureStyle {
+  ImageFit fit = ImageFit::Stretch;
+  float fill = 1;
+  FillFrom fillFrom = FillFrom::Left;
+};
+
+struct TextStyle {
+  float size = 0;
+  /// How far the letters swell on every side, as for an outline.
+  float grow = 0;
+  Spot align = Spot::Centre;
+};
+
+/// Draws the interface. It is made after the window and dies before it. Tints have straight alpha.
+class Painter {
+ public:
+  Painter();
+  ~Painter();
+
+  /// Draws every canvas over what is on the screen. `scene` gives the pictures of cameras.
+  void DrawInterface(ScenePainter& scene);
+  /// Lets go of the pictures, which load again when they are next shown.
+  void ForgetPictures();
+
+  void DrawPicture(const Picture& picture, const ScreenBox& box, Vec4 tint, const PictureStyle& style = {});
+  void DrawCamera(const Camera& camera, const ScreenBox& box, Vec4 tint);
+  void DrawText(const TextLayout& layout, const ScreenBox& box, Vec4 tint, const TextStyle& style);
+  /// Names a key at the foot of a control, while the player uses a keyboard.
+  void DrawKeyCap(std::string_view caption, const Appearance& control);
+
+ private:
+  struct Tools;
+  std::unique_ptr<Tools> tools_;
+};
+
+}  // namespace fm
