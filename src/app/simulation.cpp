@@ -1,16 +1,20 @@
 #include "app/simulation.h"
 
+#include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics_world.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/timing/device_clock.h"
 #include "platform/timing/tweens.h"
+#include "platform/ui/interface_system.h"
 
 namespace fm {
 
 void AddSimulation(Engine& engine, const std::string& profileFolder, AudioSystem::Device audioDevice) {
   engine.Add<DeviceClock>();
   engine.Add<StoredSettings>(profileFolder);
+  engine.Add<InputSystem>();
+  engine.Add<InterfaceSystem>();
   engine.Add<PhysicsWorld>();
   engine.Add<NavigationSystem>();
   engine.Add<TweenRunner>();

@@ -13,7 +13,7 @@ struct AssetName {
   explicit AssetName(std::string name) : name(std::move(name)) {}
 
   /// Relative to the data folder.
-  std::string Path() const { return std::string(Kind::kFolder) + "/" + name + std::string(Kind::kEnding); }
+  std::string Path() const { return std::string(Kind::kFolder).append("/").append(name).append(Kind::kEnding); }
   explicit operator bool() const { return !name.empty(); }
   bool operator==(const AssetName&) const = default;
 

@@ -20,6 +20,7 @@ void Button::Describe(Type<Button>& type) {
   type.Field("onPress", &Button::onPress);
   type.Field("onRelease", &Button::onRelease);
   type.Field("onClick", &Button::onClick);
+  type.Field("closes", &Button::closes);
 }
 
 bool Button::Press(Vec2 /*position*/) {
@@ -32,7 +33,9 @@ bool Button::Press(Vec2 /*position*/) {
 void Button::Release(bool tapped) {
   held_ = false;
   onRelease.Raise();
-  if (tapped) onClick.Raise();
+  if (!tapped) return;
+  if (closes) closes->SetActive(false);
+  onClick.Raise();
 }
 
 void Button::Shade(Appearance& appearance) const {

@@ -32,6 +32,8 @@ class Button : public Control {
   Signal<> onRelease;
   /// After `onRelease`, unless the finger was dragged.
   Signal<> onClick;
+  /// Hidden by a click, before the listeners hear of it.
+  Ref<SceneObject> closes;
 
  private:
   bool held_ = false;

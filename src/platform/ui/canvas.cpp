@@ -32,7 +32,6 @@ std::optional<ScreenBox> Canvas::Box() const {
   const float scale = PixelsPerUnit();
   ScreenBox box{Input().ScreenSize() / 2.0f, {scale, 0}, {0, scale}, Input().ScreenSize() / scale};
   if (!inWorld) return box;
-  //WORLD
   return box;
 }
 

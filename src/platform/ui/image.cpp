@@ -11,7 +11,6 @@ REGISTER_COMPONENT(Image);
 void Image::Describe(Type<Image>& type) {
   type.Field("picture", &Image::picture);
   type.Field("pressedPicture", &Image::pressedPicture);
-  //CAMERA
   type.Field("color", &Image::color);
   type.Field("fit", &Image::fit);
   type.Field("fill", &Image::fill).Within(0, 1);
@@ -19,15 +18,12 @@ void Image::Describe(Type<Image>& type) {
   type.Field("blocks", &Image::blocks);
 }
 
-void Image::Arrange() {
-  //SIZE
-}
+void Image::Arrange() {}
 
 void Image::Paint(Painter& painter, const Appearance& appearance) {
   const Picture& shown = appearance.pressed && pressedPicture ? pressedPicture : picture;
   const Vec4 tint = appearance.tint * color.AsVec4();
   if (tint.a <= 0 || fill <= 0) return;
-  //DRAWCAMERA
   if (shown) painter.DrawPicture(shown, appearance.box, tint, {fit, Clamp01(fill), fillFrom});
 }
 

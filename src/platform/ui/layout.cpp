@@ -53,7 +53,9 @@ Vec2 Layout::VisitCells(Vec2 room, Visitor visit) const {
   return glm::max(total, Vec2(0));
 }
 
-Vec2 Layout::ContentSize() const { return VisitCells(BoxOf(Object()).size, [](auto&&...) {}) + 2.0f * padding; }
+Vec2 Layout::ContentSize() const {
+  return VisitCells(BoxOf(Object()).size, [](auto&&...) {}) + 2.0f * padding;
+}
 
 void Layout::Arrange() {
   const Vec2 room = BoxOf(Object()).size;

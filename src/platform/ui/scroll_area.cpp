@@ -30,8 +30,9 @@ void ScrollArea::Describe(Type<ScrollArea>& type) {
 }
 
 void ScrollArea::OnCheck() const {
-  Require(content ? content->Object().Parent() == &Object() : Object().ChildCount() > 0 && Object().Child(0).Get<Rect>(),
-          "a ScrollArea's content must be a child with a Rect");
+  Require(
+      content ? content->Object().Parent() == &Object() : Object().ChildCount() > 0 && Object().Child(0).Get<Rect>(),
+      "a ScrollArea's content must be a child with a Rect");
 }
 
 Rect& ScrollArea::Content() const { return content ? *content : *Object().Child(0).Get<Rect>(); }

@@ -6,7 +6,6 @@
 #include "platform/base/data_files.h"
 #include "platform/content/codec.h"
 #include "platform/input/input.h"
-#include "platform/render/scene_painter.h"
 #include "platform/ui/drawing/glyph_atlas.h"
 #include "platform/ui/drawing/picture_shapes.h"
 #include "platform/ui/text/font.h"
@@ -54,14 +53,16 @@ struct Painter::Tools {
   std::unordered_map<std::string, SlicedTexture> pictures;
   Node slices = ReadSlices();
   TextLayout keyCaption;
-  ScenePainter* scene = nullptr;
+  CameraPictures cameraPictures;
 };
 
-Painter::Painter() : tools_(std::make_unique<Tools>()) {}
+Painter::Painter(CameraPictures cameraPictures) : tools_(std::make_unique<Tools>()) {
+  tools_->cameraPictures = std::move(cameraPictures);
+}
+
 Painter::~Painter() = default;
 
-void Painter::DrawInterface(ScenePainter& scene) {
-  tools_->scene = &scene;
+void Painter::DrawInterface() {
   tools_->batch.Begin(Input().ScreenSize());
   const auto pass = [this](void (Element::*paint)(Painter&, const Appearance&)) {
     return [this, paint](Element& element, const Appearance& appearance) {
@@ -84,14 +85,15 @@ void Painter::DrawPicture(const Picture& picture, const ScreenBox& box, Vec4 tin
 }
 
 void Painter::DrawCamera(const Camera& camera, const ScreenBox& box, Vec4 tint) {
-  if (const gl::Texture* texture = tools_->scene->PictureOf(camera)) {
+  if (const gl::Texture* texture = tools_->cameraPictures(camera)) {
     AddPicture(tools_->batch, {.texture = texture}, box, tint, {});
   }
 }
 
 void Painter::DrawText(const TextLayout& layout, const ScreenBox& box, Vec4 tint, const TextStyle& style) {
   // Letters are rasterised for the canvas's scale, not the object's, so that a pulsing text needs one set.
-  const int pixelSize = std::clamp(static_cast<int>(std::lround(style.size * Canvas::PixelsPerUnit())), 4, kLargestGlyph);
+  const int pixelSize =
+      std::clamp(static_cast<int>(std::lround(style.size * Canvas::PixelsPerUnit())), 4, kLargestGlyph);
   const float unitsPerPixel = style.size / static_cast<float>(pixelSize);
   const int grow = static_cast<int>(std::lround(style.grow / unitsPerPixel));
   const Vec2 side = FractionOf(style.align);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string_view>
 
@@ -8,7 +9,9 @@
 
 namespace fm {
 
-class ScenePainter;
+namespace gl {
+class Texture;
+}
 class TextLayout;
 
 struct PictureStyle {
@@ -27,11 +30,14 @@ struct TextStyle {
 /// Draws the interface. It is made after the window and dies before it. Tints have straight alpha.
 class Painter {
  public:
-  Painter();
+  /// Gives what a camera has drawn for an image, or null.
+  using CameraPictures = std::function<const gl::Texture*(const Camera&)>;
+
+  explicit Painter(CameraPictures cameraPictures);
   ~Painter();
 
-  /// Draws every canvas over what is on the screen. `scene` gives the pictures of cameras.
-  void DrawInterface(ScenePainter& scene);
+  /// Draws every canvas over what is on the screen.
+  void DrawInterface();
   /// Lets go of the pictures, which load again when they are next shown.
   void ForgetPictures();
 
