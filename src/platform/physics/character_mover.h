@@ -23,10 +23,10 @@ class CharacterMover : public CapsuleCollider {
   float steepestSlope = 50;  // degrees
 
  private:
-  friend class PhysicsScene;
   friend class MoverSweep;
 
   Ref<Collider> ground_;
+  Ref<Collider> wedgedBy_;
   Vec3 velocity_{0};
 };
 

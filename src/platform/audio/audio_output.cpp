@@ -1,0 +1,113 @@
+#include "platform/audio/audio_output.h"
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/alext.h>
+
+#include <utility>
+
+namespace fm {
+namespace {
+
+constexpr float kLongestDecoded = 6;  // seconds
+constexpr size_t kStreamSamples = 16384;
+constexpr int kLoopbackRate = 44100;
+
+void Fill(ALuint buffer, const SoundDecoder& decoder, std::span<const int16_t> samples) {
+  alBufferData(buffer, decoder.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+               static_cast<ALsizei>(samples.size_bytes()), decoder.Rate());
+}
+
+ALint Ask(ALuint source, ALenum what) {
+  ALint value = 0;
+  alGetSourcei(source, what, &value);
+  return value;
+}
+
+}  // namespace
+
+std::unique_ptr<AudioOutput> AudioOutput::Open(bool loopback) {
+  ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
+  if (!device) return nullptr;
+  const ALCint format[] = {
+      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
+  ALCcontext* context = alcCreateContext(device, loopback ? format : nullptr);
+  if (!context) {
+    alcCloseDevice(device);
+    return nullptr;
+  }
+  alcMakeContextCurrent(context);
+  alDistanceModel(AL_NONE);
+  return std::unique_ptr<AudioOutput>(new AudioOutput(device, context));
+}
+
+AudioOutput::~AudioOutput() {
+  for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
+  alcMakeContextCurrent(nullptr);
+  alcDestroyContext(context_);
+  alcCloseDevice(device_);
+}
+
+ALuint AudioOutput::BufferOf(const SoundFile& sound) {
+  ALuint& buffer = buffers_[&sound];
+  if (buffer == 0) {
+    SoundDecoder decoder(sound.Path());
+    alGenBuffers(1, &buffer);
+    Fill(buffer, decoder, decoder.ReadAll());
+  }
+  return buffer;
+}
+
+std::vector<float> AudioOutput::RenderMix(int frames) {
+  std::vector<float> samples(static_cast<size_t>(frames) * 2);
+  alcRenderSamplesSOFT(device_, samples.data(), frames);
+  return samples;
+}
+
+AudioChannel::AudioChannel(AudioOutput& output, const SoundFile& sound) {
+  alGenSources(1, &source_);
+  alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+  if (sound.Length() <= kLongestDecoded) {
+    alSourcei(source_, AL_BUFFER, static_cast<ALint>(output.BufferOf(sound)));
+  } else {
+    stream_ = std::make_unique<SoundDecoder>(sound.Path());
+    alGenBuffers(static_cast<ALsizei>(streamBuffers_.size()), streamBuffers_.data());
+  }
+}
+
+AudioChannel::~AudioChannel() {
+  alDeleteSources(1, &source_);
+  if (stream_) alDeleteBuffers(static_cast<ALsizei>(streamBuffers_.size()), streamBuffers_.data());
+}
+
+void AudioChannel::Queue(ALuint buffer, bool loop) {
+  std::array<int16_t, kStreamSamples> samples;
+  const size_t count = stream_->Read(samples, loop);
+  if (count == 0) return;
+  Fill(buffer, *stream_, std::span(samples).first(count));
+  alSourceQueueBuffers(source_, 1, &buffer);
+}
+
+bool AudioChannel::Refill(bool loop) {
+  if (!std::exchange(primed_, true)) {
+    for (const ALuint buffer : streamBuffers_) Queue(buffer, loop);
+  }
+  for (ALint played = Ask(source_, AL_BUFFERS_PROCESSED); played > 0; --played) {
+    ALuint buffer = 0;
+    alSourceUnqueueBuffers(source_, 1, &buffer);
+    Queue(buffer, loop);
+  }
+  return Ask(source_, AL_BUFFERS_QUEUED) > 0;
+}
+
+void AudioChannel::Update(const Mix& mix) {
+  alSourcef(source_, AL_GAIN, mix.gain);
+  alSourcef(source_, AL_PITCH, mix.pitch);
+  alSource3f(source_, AL_POSITION, mix.direction.x, mix.direction.y, -mix.direction.z);  // OpenAL looks along -Z
+  if (!stream_) alSourcei(source_, AL_LOOPING, mix.loop);
+  const ALint state = Ask(source_, AL_SOURCE_STATE);
+  const bool hasMore = stream_ ? Refill(mix.loop) : state != AL_STOPPED;  // a stream stops when a long frame starves it
+  if (mix.paused && state == AL_PLAYING) alSourcePause(source_);
+  if (!mix.paused && state != AL_PLAYING && hasMore) alSourcePlay(source_);
+}
+
+}  // namespace fm

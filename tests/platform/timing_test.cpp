@@ -1,0 +1,128 @@
+#include "platform/timing/tweens.h"
+#include "probe.h"
+
+namespace fm {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Routine NoteAfter(Probe* probe, float seconds, std::string what) {
+  co_await Seconds(seconds);
+  probe->Note(what);
+}
+
+class TimingTest : public GameTest {
+ protected:
+  TimingTest() {
+    RunFrames(7);
+    Probe::Take();
+  }
+  void Note(float seconds, const char* what) { probe.Start(NoteAfter(&probe, seconds, what)); }
+
+  SceneObject& object = Build("{name: A, Probe: {}}");
+  Probe& probe = ProbeOn(object);
+};
+
+TEST_F(TimingTest, WaitsEndOnTheExactFrameAndInStartingOrder) {
+  Note(0.05f, "first");
+  Note(0.05f, "second");
+  Note(0, "zero");
+  EXPECT_THAT(Probe::Take(), IsEmpty());
+  RunFrames(2);
+  EXPECT_THAT(Probe::Take(), ElementsAre("A:zero"));
+  RunFrames(1);
+  EXPECT_THAT(Probe::Take(), ElementsAre("A:first", "A:second"));
+}
+
+TEST_F(TimingTest, RoutinesAndScheduledCallsEndForDifferentReasons) {
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::vector<std::string> survivors;
+  };
+  const std::vector<Case> cases = {
+      {"disabled", [&] { probe.SetEnabled(false); }, {"A:routine", "A:ping", "A:ping", "A:pong"}},
+      {"routines stopped", [&] { probe.StopRoutines(); }, {"A:ping", "A:ping", "A:pong"}},
+      {"one call cancelled", [&] { probe.CancelCall(&Probe::Ping); }, {"A:routine", "A:pong"}},
+      {"calls cancelled", [&] { probe.CancelCalls(); }, {"A:routine"}},
+      {"deactivated", [&] { object.SetActive(false); }, {"A:ping", "A:ping", "A:pong"}},
+      {"destroyed", [&] { object.SetActive(true), object.DestroyNow(); }, {}}};
+  for (const Case& each : cases) {
+    Note(0.5f, "routine");
+    probe.Schedule(&Probe::Ping, 0.5f);
+    probe.Schedule(&Probe::Ping, 0.5f);
+    probe.Schedule(&Probe::Pong, 0.6f);
+    each.act();
+    Probe::Take();
+    RunSeconds(1);
+    EXPECT_EQ(Probe::Take(), each.survivors) << each.name;
+  }
+}
+
+TEST_F(TimingTest, ANestedRoutineThatDeactivatesItsObjectRunsOnToItsNextWait) {
+  probe.Start([](Probe* self) -> Routine {
+    co_await NoteAfter(self, 0.1f, "inner");
+    self->Object().SetActive(false);
+    self->Note("went on");
+    co_await NextFrame();
+    self->Note("too far");
+  }(&probe));
+  RunSeconds(1);
+  EXPECT_THAT(Probe::Take(), ElementsAre("A:inner", "A:disabled", "A:went on"));
+}
+
+TEST_F(TimingTest, AtTimeScaleZeroOnlyFramesAndRealTimeGoOn) {
+  Clock().SetScale(0);
+  const int fixedSteps = probe.fixedSteps;
+  Note(0.1f, "game");
+  probe.Schedule(&Probe::Ping, 0.1f, 0.5f);
+  probe.Start([](Probe* self) -> Routine {
+    co_await RealSeconds(0.1f);
+    self->Note("real");
+    co_await Until([] { return Clock().Scale() > 0; });
+    self->Note("resumed");
+  }(&probe));
+  Tweens().MoveTo(object, {1, 0, 0}, {.time = 0.2f});
+  Tweens().ScaleTo(object, Vec3(2), {.time = 0.2f, .realTime = true});
+  RunSeconds(1);
+  EXPECT_THAT(Probe::Take(), ElementsAre("A:real"));
+  EXPECT_EQ(probe.fixedSteps, fixedSteps);
+  EXPECT_EQ(object.Position().x, 0);
+  EXPECT_EQ(object.LocalScale().x, 2);
+  Clock().SetScale(1);
+  RunSeconds(1);
+  EXPECT_THAT(Probe::Take(), ElementsAre("A:resumed", "A:game", "A:ping", "A:ping"));
+}
+
+TEST_F(TimingTest, TurnsTakeTheShorterWayButKeepWholeTurnsBeyond360) {
+  object.SetEuler({0, 10, 0});
+  Tweens().RotateTo(object, {0, 330, 0}, {.ease = Ease::Linear});
+  RunSeconds(0.5);
+  EXPECT_NEAR(object.Euler().y, 350, 0.1f);
+  object.SetEuler({0, 0, 0});
+  Tweens().RotateTo(object, {0, 760, 0}, {.ease = Ease::Linear});
+  RunSeconds(0.25);
+  EXPECT_NEAR(object.Euler().y, 190, 0.1f);
+}
+
+TEST_F(TimingTest, TheNewerTweenWinsAndAShakeEndsWhereItBegan) {
+  Tweens().MoveTo(object, {9, 0, 0}, {.time = 2, .onDone = {&probe, &Probe::Ping}});
+  RunSeconds(0.5);
+  Tweens().MoveTo(object, {0, 0, 0}, {.time = 0.5f, .onDone = {&probe, &Probe::Pong}});
+  RunSeconds(2);
+  EXPECT_THAT(Probe::Take(), ElementsAre("A:pong"));
+  for (int shake = 0; shake < 2; ++shake) {
+    Tweens().ShakePosition(object, Vec3(1));
+    RunSeconds(0.2);
+    EXPECT_NE(object.Position(), Vec3(0));
+  }
+  RunSeconds(1);
+  EXPECT_EQ(object.Position(), Vec3(0));
+  Tweens().MoveTo(object, {4, 0, 0}, {.speed = 4, .ease = Ease::Linear, .loop = TweenLoop::PingPong});
+  RunSeconds(1.25);
+  EXPECT_NEAR(object.Position().x, 3, 0.01f);
+}
+
+}  // namespace
+}  // namespace fm
