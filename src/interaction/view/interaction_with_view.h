@@ -1,0 +1,61 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace fm {
+
+class DoorManual;
+class InteractableItem;
+class InteractableMultiplayer;
+class ItemPlacer;
+
+/// Finds out what the player is looking at, lights the crosshair for it and sees to it that a tap on the interact
+/// button does exactly one thing. A placer that takes the held item comes first, then a prop, an item and a door.
+class InteractionWithView : public Component {
+ public:
+  static void Describe(Type<InteractionWithView>& type);
+
+  virtual void Toggle_CheckingWith_View(bool b);
+  void CheckWithRaycast();
+  Ray GetViewFromCamera() const;
+
+  void NullifyPickable();
+  void NullifyPlacer();
+  void NullifyDoor();
+  /// Binds the throw to the interact button, or releases it.
+  void OnDetectedForThrow(bool b);
+
+  void OnStarted() override { Toggle_CheckingWith_View(true); }
+
+  Ref<SceneObject> objectUnderView;
+  /// The item or prop under view.
+  Ref<InteractableItem> interactableItem;
+  Ref<ItemPlacer> itemPlacer;
+  Ref<DoorManual> doorScript;
+  Ref<InteractableMultiplayer> giftBoxScript;
+  Vec3 observingPoint{0};
+  LayerMask layerContainingObjects;
+  bool isCheckingWithView = false;
+  float viewDistance = 3;
+  float CheckingRoutineWait = 0.1f;  // seconds
+  /// The placer under view takes the held item.
+  bool IsPlacerMatched = false;
+
+ protected:
+  virtual void ShowCrosshair(bool highlighted);
+  virtual void OfferThrow(bool b);
+
+ private:
+  struct Targets;
+
+  Routine KeepChecking();
+  static Targets TargetsOn(SceneObject& object);
+  void Release(const Targets& kept);
+  void Bind(const Targets& targets);
+  void NullifyGiftBox();
+
+  bool isDetected = false;  // the throw is bound
+  RoutineId checking_{};
+};
+
+}  // namespace fm
