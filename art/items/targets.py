@@ -1,0 +1,3 @@
+from items.discovery import model_targets
+
+TARGETS = model_targets("items")
