@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/guidance/hint.h"
+#include "core/level/lock_info.h"
+#include "platform/scene/component.h"
+
+namespace fm {
+
+class ItemCollection;
+enum class ItemName;
+enum class TaskName;
+
+/// Taking this item shows that instruction step.
+struct ItemContextPair {
+  static void Describe(Type<ItemContextPair>& type);
+
+  ItemName itemName{};
+  int contextToUpdate = 0;
+};
+
+/// One entry of the teacher's routine in a level.
+struct EnemyTasksInLevel {
+  static void Describe(Type<EnemyTasksInLevel>& type);
+
+  TaskName taskName{};
+  int taskNumberInSequence = 0;
+};
+
+/// One variation of a level. See docs/levels.md.
+class LevelData : public Component {
+ public:
+  static void Describe(Type<LevelData>& type);
+
+  /// Shows and hides the listed objects, each after its delay.
+  void StartObjectManipulation();
+  /// The same at once, for a skipped opening view.
+  void ImmediateObjectManipulation();
+
+  void UpdateContextByItem(ItemName itemName) const;
+  /// Goes back one instruction step, if that item had moved it on.
+  void ContextByItemDrop(ItemName itemName) const;
+  /// The level's own item of that name, or null.
+  ItemCollection* CheckForLevelBasedItem(ItemName itemName) const;
+
+  void AddToFavourablePoints(bool favourable) { favourablePoints.push_back(favourable); }
+  void RemoveFromFavourablePoints(bool favourable);
+  bool HasNegativeScenario() const;
+
+  Ref<SceneObject> PlayerStartPosition;
+  Ref<SceneObject> NeighbourStartPosition;
+
+  // Delays are seconds and go by position; an object without one has none.
+  std::vector<Ref<SceneObject>> objectsToShowOnStart;
+  std::vector<float> timeBeforeObjectsAppearance;
+  std::vector<Ref<SceneObject>> objectsToHideOnStart;
+  std::vector<float> timeBeforeObjectsDisappearance;
+
+  /// What the assistant says as the level opens; empty for nothing.
+  std::string assistantText;
+  std::vector<std::string> Instructions;
+  bool giveInstructionInStart = false;
+  /// By instruction step.
+  std::vector<ContextualHints> contexualHints;
+  std::vector<ItemContextPair> itemContextPairs;
+  std::vector<Ref<ItemCollection>> levelItems;
+
+  std::vector<DoorLockInfo> doorsToLock;
+  std::vector<WindowLockInfo> windowsToLock;
+  std::vector<ChockeyLockInfo> chockeysToLock;
+
+  std::vector<EnemyTasksInLevel> enemyTasksInLevels;
+  /// The teacher roams near the player instead of following tasks.
+  bool isBotMode = false;
+  float EnemySpeed = 0;                           // metres a second, when she roams
+  float DistanceFromPlayerForRandomMovement = 0;  // metres
+
+  bool IsTutorialLevel = false;
+  bool showHUDInStart = true;
+  /// The opening view lasts from the start of one task to the start of another, counted from 1.
+  int fullScreenStartTaskNum = 1;
+  int fullScreenEndTaskNum = 3;
+
+  /// Raised once everybody is in place.
+  Signal<> onBuilt;
+  std::vector<bool> favourablePoints;
+
+ private:
+  const ItemContextPair* PairOf(ItemName itemName) const;
+};
+
+}  // namespace fm
