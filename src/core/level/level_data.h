@@ -1,5 +1,6 @@
 #pragma once
 
+#include "characters/routine/task_name.h"
 #include "core/guidance/hint.h"
 #include "core/level/lock_info.h"
 #include "platform/scene/component.h"
@@ -8,7 +9,6 @@ namespace fm {
 
 class ItemCollection;
 enum class ItemName;
-enum class TaskName;
 
 /// Taking this item shows that instruction step.
 struct ItemContextPair {
@@ -16,14 +16,6 @@ struct ItemContextPair {
 
   ItemName itemName{};
   int contextToUpdate = 0;
-};
-
-/// One entry of the teacher's routine in a level.
-struct EnemyTasksInLevel {
-  static void Describe(Type<EnemyTasksInLevel>& type);
-
-  TaskName taskName{};
-  int taskNumberInSequence = 0;
 };
 
 /// One variation of a level. See docs/levels.md.

@@ -37,11 +37,11 @@ struct Constant {
   static inline bool& canLog = LaunchState(false);           // opens `Logger`
 
   static constexpr float initialEnergy = 100;
-  static constexpr int RewardedforVid = 50;       // coins
-  static constexpr int Rewarded_StarforVid = 1;   // stars
-  static constexpr int StarCollectGameplay = 1;   // stars
-  static constexpr int MultiplayerFees = 50;      // coins
-  static constexpr int TeaserModeFees = 100;      // coins
+  static constexpr int RewardedforVid = 50;      // coins
+  static constexpr int Rewarded_StarforVid = 1;  // stars
+  static constexpr int StarCollectGameplay = 1;  // stars
+  static constexpr int MultiplayerFees = 50;     // coins
+  static constexpr int TeaserModeFees = 100;     // coins
   static constexpr int MultiplayerWinRewardForTeacher = 70;
   static constexpr int MultiplayerWinRewardForTheif = 100;
   static constexpr int SilverBoxId = 1, GoldBoxId = 2, PlatinumBoxId = 3;

@@ -32,20 +32,29 @@ void PreferenceManager::SetCurrentBalance(int value) { Stored().SetInt("CURRENTB
 int PreferenceManager::CurrentStarsBalance() { return Stored().GetInt("CURRENTSTARSBALANCE"); }
 void PreferenceManager::SetCurrentStarsBalance(int value) { Stored().SetInt("CURRENTSTARSBALANCE", value); }
 
-int PreferenceManager::GetItemCount(ItemName item) { return std::clamp(Stored().GetInt(StockKey(item)), 0, kLargestStock); }
+int PreferenceManager::GetItemCount(ItemName item) {
+  return std::clamp(Stored().GetInt(StockKey(item)), 0, kLargestStock);
+}
 void PreferenceManager::SetItemCountInStock(ItemName item, int count) { Stored().SetInt(StockKey(item), count); }
 
 float PreferenceManager::Player_Energy() { return Stored().GetFloat("playerenergy", Constant::initialEnergy); }
 void PreferenceManager::SetPlayer_Energy(float value) { Stored().SetFloat("playerenergy", value); }
 
 std::string PreferenceManager::Last_Game_Close_Time() { return Stored().GetText("lastGameCloseTime"); }
-void PreferenceManager::SetLast_Game_Close_Time(std::string value) { Stored().SetText("lastGameCloseTime", std::move(value)); }
+void PreferenceManager::SetLast_Game_Close_Time(std::string value) {
+  Stored().SetText("lastGameCloseTime", std::move(value));
+}
 
 std::string PreferenceManager::Last_Game_Open_Time() { return Stored().GetText("lasttGameOpenTime"); }
-void PreferenceManager::SetLast_Game_Open_Time(std::string value) { Stored().SetText("lasttGameOpenTime", std::move(value)); }
+void PreferenceManager::SetLast_Game_Open_Time(std::string value) {
+  Stored().SetText("lasttGameOpenTime", std::move(value));
+}
 
 int PreferenceManager::GetStunCounter() { return Stored().GetInt("STUNCOUNTER", 2); }
-void PreferenceManager::SetStunCounter(int value) { setStunGunTutorial(); Stored().SetInt("STUNCOUNTER", value); }
+void PreferenceManager::SetStunCounter(int value) {
+  setStunGunTutorial();
+  Stored().SetInt("STUNCOUNTER", value);
+}
 
 int PreferenceManager::GetInvisibleCounter() { return Stored().GetInt("INVISIBLECOUNTER", 100); }
 void PreferenceManager::SetInvisibleCounter(int value) { Stored().SetInt("INVISIBLECOUNTER", value); }
@@ -54,7 +63,9 @@ bool PreferenceManager::getFreeCoinsReceived() { return Flag("FREECOINS_RECEIVED
 void PreferenceManager::setFreeCoinsReceived(int value) { Stored().SetInt("FREECOINS_RECEIVED", value); }
 
 int PreferenceManager::GetRadForUnlockLevel(int level) { return Stored().GetInt(Numbered("radUnlockForLevel", level)); }
-void PreferenceManager::SetRadForUnlockLevel(int level, int value) { Stored().SetInt(Numbered("radUnlockForLevel", level), value); }
+void PreferenceManager::SetRadForUnlockLevel(int level, int value) {
+  Stored().SetInt(Numbered("radUnlockForLevel", level), value);
+}
 
 int PreferenceManager::GetSpinCount() { return Stored().GetInt("SpinCount", -1); }
 void PreferenceManager::UpdateSpinCount(int spins) { Stored().SetInt("SpinCount", spins % 10 + 1); }
@@ -74,7 +85,9 @@ void PreferenceManager::setCurrentLevel(int value) { Stored().SetInt(Numbered("L
 int PreferenceManager::getCurrentLevelEp1() { return Stored().GetInt("Level1", 1); }
 
 int PreferenceManager::getLevelLockingIndex() { return Stored().GetInt(Numbered("LevelLocked", Constant::CurrEP), 1); }
-void PreferenceManager::setLevelLockingIndex(int value) { Stored().SetInt(Numbered("LevelLocked", Constant::CurrEP), value); }
+void PreferenceManager::setLevelLockingIndex(int value) {
+  Stored().SetInt(Numbered("LevelLocked", Constant::CurrEP), value);
+}
 
 int PreferenceManager::getLastPlayedEP() { return Stored().GetInt("LastPlayedEP", 1); }
 void PreferenceManager::setLastPlayedEP(int value) { Stored().SetInt("LastPlayedEP", value); }
@@ -92,7 +105,9 @@ bool PreferenceManager::GetMultiplayerPlayedFirstTime() { return Flag("Multiplay
 void PreferenceManager::SetMultiplayerPlayedFirstTime() { Stored().SetInt("Multiplayer", 1); }
 
 int PreferenceManager::getPlayedMultiplayer() { return Stored().GetInt("HAS_PLAYED_MULTIPLAYER"); }
-void PreferenceManager::setPlayedMultiplayer() { Stored().SetInt("HAS_PLAYED_MULTIPLAYER", getPlayedMultiplayer() + 1); }
+void PreferenceManager::setPlayedMultiplayer() {
+  Stored().SetInt("HAS_PLAYED_MULTIPLAYER", getPlayedMultiplayer() + 1);
+}
 
 void PreferenceManager::setIsTutorialLevelsWithBot(int value) { Stored().SetInt("TutorialLevelsWithBot", value); }
 
@@ -100,7 +115,10 @@ int PreferenceManager::GetCoinsGivenOnLevel() { return Stored().GetInt(LevelCoin
 void PreferenceManager::SetCoinsGivenOnLevel(int value) { Stored().SetInt(LevelCoinsKey(), value); }
 
 bool PreferenceManager::IsGivenTutorialPerformed(TutorialType type) { return Flag(NameOf(type)); }
-void PreferenceManager::SetGivenTutorialPerformed(TutorialType type) { Stored().SetInt(NameOf(type), 1); Log::Write(NameOf(type) + " 1"); }
+void PreferenceManager::SetGivenTutorialPerformed(TutorialType type) {
+  Stored().SetInt(NameOf(type), 1);
+  Log::Write(NameOf(type) + " 1");
+}
 
 bool PreferenceManager::IsEnergyTutorialPlayed() { return Flag("ETP"); }
 void PreferenceManager::SetIsEnergyTutorialPlayed(bool value) { Stored().SetInt("ETP", value); }
@@ -111,7 +129,9 @@ void PreferenceManager::SetAllTutorialsPerformed(bool value) { Stored().SetInt("
 int PreferenceManager::getKeyTutorialValue() { return Stored().GetInt("KEYTUTORIAL", 1); }
 void PreferenceManager::setKeyTutorialValue(int value) { Stored().SetInt("KEYTUTORIAL", value); }
 
-int PreferenceManager::getDoorUnlockTutorial() { return InMatch() || Constant::CurrEP == 3 || Constant::CurrEP == 4 ? 1 : Stored().GetInt("DOORUNLOCK"); }
+int PreferenceManager::getDoorUnlockTutorial() {
+  return InMatch() || Constant::CurrEP == 3 || Constant::CurrEP == 4 ? 1 : Stored().GetInt("DOORUNLOCK");
+}
 void PreferenceManager::setDoorUnlockTutorial(int value) { Stored().SetInt("DOORUNLOCK", value); }
 
 bool PreferenceManager::getStunGunTutorial() { return InMatch() || Constant::CurrEP == 3 || Flag("StunGun_TUTORIAL"); }
@@ -164,18 +184,30 @@ int PreferenceManager::GetFreeTeaserModeTry() { return Stored().GetInt("FreeTeas
 void PreferenceManager::SetFreeTeaserModeTry(int value) { Stored().SetInt("FreeTeaserModeTry", value); }
 
 std::string PreferenceManager::GetDoorsUsedForPlayerEnterance() { return Stored().GetText("PlayerEnteranceDoors"); }
-void PreferenceManager::SetDoorsUsedForPlayerEnterance(std::string value) { Stored().SetText("PlayerEnteranceDoors", std::move(value)); }
+void PreferenceManager::SetDoorsUsedForPlayerEnterance(std::string value) {
+  Stored().SetText("PlayerEnteranceDoors", std::move(value));
+}
 
 std::string PreferenceManager::GetWindowsUsedForPlayerEnterance() { return Stored().GetText("PlayerEnteranceWindows"); }
-void PreferenceManager::SetWindowsUsedForPlayerEnterance(std::string value) { Stored().SetText("PlayerEnteranceWindows", std::move(value)); }
+void PreferenceManager::SetWindowsUsedForPlayerEnterance(std::string value) {
+  Stored().SetText("PlayerEnteranceWindows", std::move(value));
+}
 
 std::string PreferenceManager::GetTrackOfEnemyObservedItem() { return Stored().GetText("TrackOfEnemyObservedItem"); }
-void PreferenceManager::SetTrackOfEnemyObservedItem(std::string value) { Stored().SetText("TrackOfEnemyObservedItem", std::move(value)); }
+void PreferenceManager::SetTrackOfEnemyObservedItem(std::string value) {
+  Stored().SetText("TrackOfEnemyObservedItem", std::move(value));
+}
 
-std::string PreferenceManager::GetTrackOfLevelPlayIterations() { return Stored().GetText("TrackOfLevelPlayIterations"); }
-void PreferenceManager::SetTrackOfLevelPlayIterations(std::string value) { Stored().SetText("TrackOfLevelPlayIterations", std::move(value)); }
+std::string PreferenceManager::GetTrackOfLevelPlayIterations() {
+  return Stored().GetText("TrackOfLevelPlayIterations");
+}
+void PreferenceManager::SetTrackOfLevelPlayIterations(std::string value) {
+  Stored().SetText("TrackOfLevelPlayIterations", std::move(value));
+}
 
 std::string PreferenceManager::GetTeaserPropsProgress() { return Stored().GetText("TeaserProgress"); }
-void PreferenceManager::SetTeaserPropsProgress(std::string value) { Stored().SetText("TeaserProgress", std::move(value)); }
+void PreferenceManager::SetTeaserPropsProgress(std::string value) {
+  Stored().SetText("TeaserProgress", std::move(value));
+}
 
 }  // namespace fm
