@@ -1,0 +1,1 @@
+"""Mordra, the intruder and the cat: their models, clips and state machines. See docs/cast.md."""

@@ -1,0 +1,1 @@
+"""Mordra, the teacher."""

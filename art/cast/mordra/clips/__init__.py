@@ -1,0 +1,1 @@
+"""Mordra's clips in the house. Each module has a repertoire of its own."""

@@ -1,0 +1,1 @@
+"""What the figures share: skeletons, the pose vocabulary, faces, limbs and export."""

@@ -1,0 +1,5 @@
+from kit.targets import blender
+
+TARGETS = [
+    blender("cast/mordra", "cast.mordra.build:build"),
+]
