@@ -1,0 +1,32 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/render/gl/texture.h"
+
+namespace fm::gl {
+
+/// A texture to draw into, with a depth buffer.
+class RenderTarget {
+ public:
+  /// `samples` is 0 for no multisampling.
+  RenderTarget(glm::ivec2 size, int samples);
+
+  void Bind() const;
+  /// Brings what was drawn into the picture. The scissor test must be off.
+  void Resolve() const;
+
+  const Texture& Picture() const { return picture_; }
+
+ private:
+  using Framebuffer = Name<glGenFramebuffers, glDeleteFramebuffers>;
+  using Renderbuffer = Name<glGenRenderbuffers, glDeleteRenderbuffers>;
+
+  Texture picture_;
+  Framebuffer plain_;
+  std::optional<Framebuffer> multisampled_;
+  Renderbuffer color_;
+  Renderbuffer depth_;
+};
+
+}  // namespace fm::gl

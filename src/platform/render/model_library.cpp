@@ -1,0 +1,105 @@
+#include "platform/render/model_library.h"
+
+#include <fmt/core.h>
+
+#include <map>
+
+#include "platform/base/data_files.h"
+#include "platform/content/asset_name.h"
+#include "platform/render/gltf/import.h"
+#include "platform/scene/scene_object.h"
+
+namespace fm {
+namespace {
+
+/// Writes component fields as content would.
+class Fields {
+ public:
+  explicit Fields(Location where) : where_(where) {}
+
+  Fields& Set(const char* key, const auto& value) { return SetNode(key, Scalar(value)); }
+  Fields& Set(const char* key, const Vec3& value) {
+    return SetNode(key, Node::List({Scalar(value.x), Scalar(value.y), Scalar(value.z)}, where_));
+  }
+  ComponentDefinition For(const char* component) const { return {component, Node::Map(entries_, where_)}; }
+
+ private:
+  Node Scalar(const auto& value) const { return Node::Scalar(fmt::format("{}", value), where_); }
+  Fields& SetNode(const char* key, Node value) {
+    entries_.emplace_back(Scalar(key), std::move(value));
+    return *this;
+  }
+
+  Location where_;
+  std::vector<Node::Entry> entries_;
+};
+
+ComponentDefinition DefineCollider(const Model& model, const ModelNode& node, Location where) {
+  Fields fields(where);
+  if (node.moves) fields.Set("moves", true);
+  if (node.collider == ModelNode::Collider::Mesh) {
+    return fields.Set("model", model.name).Set("mesh", node.mesh).For("MeshCollider");
+  }
+  const Extent& extent = model.meshes[node.mesh].extent;
+  return fields.Set("center", extent.Center()).Set("size", extent.Size()).For("BoxCollider");
+}
+
+ObjectDefinition DefineNode(const Model& model, int index, Location where) {
+  const ModelNode& node = model.nodes[index];
+  ObjectDefinition object;
+  object.name = node.name;
+  object.tag = node.tag;
+  if (!node.layer.empty()) object.layer = Layer::Named(node.layer);
+  object.active = !node.inactive;
+  object.position = node.position;
+  object.rotation = node.rotation;
+  object.scale = node.scale;
+  if (node.mesh >= 0 && !node.hidden) {
+    const char* renderer = node.skin >= 0 ? "SkinnedMeshRenderer" : "MeshRenderer";
+    object.components.push_back(Fields(where).Set("model", model.name).Set("node", index).For(renderer));
+  }
+  if (node.collider != ModelNode::Collider::None) object.components.push_back(DefineCollider(model, node, where));
+  for (const int child : node.children) object.children.push_back(DefineNode(model, child, where));
+  return object;
+}
+
+}  // namespace
+
+const Model& LoadModel(const std::string& name) {
+  static std::map<std::string, Model> models;
+  if (const auto known = models.find(name); known != models.end()) return known->second;
+  try {
+    Model model = ImportModel(DataFiles::FullPath(ModelName(name).Path()));
+    model.name = name;
+    return models[name] = std::move(model);
+  } catch (const std::runtime_error& error) {
+    throw ContentError(error.what());
+  }
+}
+
+SceneObject* FindModelObject(SceneObject& root, const Model& model, int node) {
+  const ModelNode& wanted = model.nodes[node];
+  if (wanted.parent < 0) return &root;
+  const SceneObject* parent = FindModelObject(root, model, wanted.parent);
+  if (!parent) return nullptr;
+  // Siblings may share a name, and are then told apart by their order.
+  int namesakesBefore = 0;
+  for (const int sibling : model.nodes[wanted.parent].children) {
+    if (sibling == node) break;
+    namesakesBefore += model.nodes[sibling].name == wanted.name;
+  }
+  for (SceneObject* child : parent->Children()) {
+    if (child->Name() == wanted.name && namesakesBefore-- == 0) return child;
+  }
+  return parent->Find(wanted.name);
+}
+
+ObjectDefinition ModelLibrary::Define(const std::string& name) {
+  const Model& model = LoadModel(name);
+  const Location where{KeepFileName(ModelName(name).Path())};
+  ObjectDefinition root = DefineNode(model, model.root, where);
+  if (model.room) root.components.push_back(Fields(where).Set("model", name).For("RoomVolume"));
+  return root;
+}
+
+}  // namespace fm

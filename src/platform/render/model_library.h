@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/content/model_source.h"
+#include "platform/render/model/model.h"
+
+namespace fm {
+
+class SceneObject;
+
+/// assets/models/<name>.glb, read once and kept for the whole run. Throws a ContentError that names a damaged file.
+/// It needs no OpenGL, so physics and navigation take their triangles from here.
+const Model& LoadModel(const std::string& name);
+
+/// The object that was made from a model's node, below the object that asked for the model; null when it has gone.
+SceneObject* FindModelObject(SceneObject& root, const Model& model, int node);
+
+/// Expands a model into objects with renderers, colliders and a room.
+class ModelLibrary : public ModelSource {
+ public:
+  ObjectDefinition Define(const std::string& name) override;
+};
+
+}  // namespace fm

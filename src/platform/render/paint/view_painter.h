@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/render/paint/sky_painter.h"
+#include "platform/render/paint/sprite_painter.h"
+#include "platform/render/paint/surface_gatherer.h"
+#include "platform/render/paint/surface_painter.h"
+
+namespace fm {
+
+/// Draws what one camera sees into the framebuffer that is bound.
+class ViewPainter {
+ public:
+  explicit ViewPainter(DrawCounts& counts) : surfaces_(counts), sprites_(counts), sky_(counts) {}
+
+  void BeginFrame();
+  /// Loads what every renderer on the stage needs.
+  void Prepare();
+  void Draw(const Camera& camera, glm::ivec4 viewport, bool flipped);
+
+  SpritePainter& Sprites() { return sprites_; }
+
+ private:
+  void Clear(const Camera& camera, const View& view) const;
+  void DrawShadows(const Camera& camera, const View& view, const RoomMap::Sight& sight);
+  void DrawParticles(const Camera& camera, const View& view, const RoomMap::Sight& sight);
+  const gl::Texture& ParticleTexture(const Picture& picture);
+
+  Daylight daylight_;
+  SurfaceGatherer gatherer_;
+  SurfacePainter surfaces_;
+  SpritePainter sprites_;
+  SkyPainter sky_;
+  std::unordered_map<std::string, const gl::Texture*> particleTextures_;
+};
+
+}  // namespace fm

@@ -1,0 +1,136 @@
+#include "platform/render/scene_painter.h"
+
+#include "platform/render/gl/render_target.h"
+#include "platform/render/paint/view_painter.h"
+#include "platform/timing/game_clock.h"
+
+namespace fm {
+namespace {
+
+bool FillsWindow(const Camera& camera) {
+  return camera.output == Camera::Output::Screen && camera.background != Camera::Background::Nothing &&
+         camera.viewport == Vec4(0, 0, 1, 1);
+}
+
+void BindWindow(glm::ivec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, size.x, size.y);
+  for (const GLenum capability : {GL_DEPTH_TEST, GL_CULL_FACE, GL_SCISSOR_TEST}) glDisable(capability);
+}
+
+}  // namespace
+
+struct ScenePainter::Offscreen {
+  Offscreen(const Camera& camera, glm::ivec2 size) : camera(camera.GetHandle()), target(size, gl::AffordableSamples()) {}
+
+  Handle camera;
+  gl::RenderTarget target;
+  /// The running average of a blurred camera's pictures.
+  std::optional<gl::RenderTarget> trail;
+  bool used = true;
+};
+
+ScenePainter::ScenePainter() : views_(std::make_unique<ViewPainter>(counts_)) {}
+ScenePainter::~ScenePainter() = default;
+
+void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize) {
+  Stage& stage = Use<Stage>();
+  stage.screenSize = windowSize;
+  counts_ = {};
+  cameras_.clear();
+  for (const Camera* camera : stage.cameras) {
+    cameras_.insert(std::ranges::upper_bound(cameras_, camera->order, {}, &Camera::order), camera);
+  }
+  BindWindow(windowSize);
+  views_->BeginFrame();
+  PrepareNewScene();
+
+  for (const auto& offscreen : offscreens_) offscreen->used = false;
+  for (const Camera* camera : cameras_) {
+    if (camera->output == Camera::Output::Picture) DrawOffscreen(*camera);
+  }
+
+  BindWindow(windowSize);
+  const auto topmost = std::find_if(cameras_.rbegin(), cameras_.rend(), [](auto* camera) { return FillsWindow(*camera); });
+  if (topmost == cameras_.rend()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+  } else {
+    const auto hidden = std::ranges::remove(cameras_.begin(), topmost.base() - 1, Camera::Output::Screen, &Camera::output);
+    cameras_.erase(hidden.begin(), hidden.end());
+  }
+  DrawOnWindow(Camera::Output::Screen, windowSize);
+  std::erase_if(offscreens_, [](const auto& offscreen) { return !offscreen->used; });
+}
+
+void ScenePainter::DrawAboveInterface(glm::ivec2 windowSize) {
+  BindWindow(windowSize);
+  DrawOnWindow(Camera::Output::AboveInterface, windowSize);
+}
+
+// Loading a room's pictures when it first comes into view would stall the game at every new door.
+void ScenePainter::PrepareNewScene() {
+  constexpr size_t kManyRenderers = 50;
+  const size_t renderers = Use<Stage>().renderers.size();
+  if (renderers > preparedRenderers_ + kManyRenderers) {
+    views_->Prepare();
+    preparedRenderers_ = renderers;
+  }
+  preparedRenderers_ = std::min(preparedRenderers_, renderers);
+}
+
+void ScenePainter::DrawOnWindow(Camera::Output output, glm::ivec2 windowSize) {
+  for (const Camera* camera : cameras_) {
+    if (camera->output != output) continue;
+    const MotionBlur* blur = camera->Object().Get<MotionBlur>();
+    if (blur && blur->IsRunning() && blur->amount > 0 && output == Camera::Output::Screen) {
+      DrawBlurred(*camera, blur->amount);
+    } else {
+      views_->Draw(*camera, camera->PixelRect(), false);
+    }
+  }
+  BindWindow(windowSize);
+}
+
+ScenePainter::Offscreen& ScenePainter::DrawOffscreen(const Camera& camera) {
+  const glm::ivec2 size(camera.PixelRect().z, camera.PixelRect().w);
+  const auto found = std::ranges::find_if(offscreens_, [&](const auto& offscreen) {
+    return offscreen->camera == camera.GetHandle() && offscreen->target.Picture().Size() == size;
+  });
+  Offscreen& offscreen =
+      found != offscreens_.end() ? **found : *offscreens_.emplace_back(std::make_unique<Offscreen>(camera, size));
+  offscreen.used = true;
+  offscreen.target.Bind();
+  views_->Draw(camera, {0, 0, size}, true);
+  offscreen.target.Resolve();
+  return offscreen;
+}
+
+void ScenePainter::DrawBlurred(const Camera& camera, float amount) {
+  constexpr float kFramesPerSecond = 60;
+  Offscreen& offscreen = DrawOffscreen(camera);
+  const float kept = offscreen.trail ? std::pow(amount, Clock().RealDelta() * kFramesPerSecond) : 0;
+  if (!offscreen.trail) offscreen.trail.emplace(offscreen.target.Picture().Size(), 0);
+  offscreen.trail->Bind();
+  Cover(offscreen.target.Picture(), 1 - kept, true);
+
+  const glm::ivec4 rect = camera.PixelRect();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(rect.x, rect.y, rect.z, rect.w);
+  Cover(offscreen.trail->Picture(), 1, false);
+}
+
+void ScenePainter::Cover(const gl::Texture& picture, float opacity, bool flipped) {
+  glDisable(GL_DEPTH_TEST);
+  glBlendColor(0, 0, 0, opacity);
+  glBlendFunc(GL_CONSTANT_ALPHA, GL_ONE_MINUS_CONSTANT_ALPHA);
+  views_->Sprites().Add(Vec3(0), kRight, flipped ? -kUp : kUp, Vec4(1));
+  views_->Sprites().Flush(picture, Mat4(1));
+}
+
+const gl::Texture* ScenePainter::PictureOf(const Camera& camera) const {
+  const auto found = std::ranges::find(offscreens_, camera.GetHandle(), &Offscreen::camera);
+  return found == offscreens_.end() ? nullptr : &(*found)->target.Picture();
+}
+
+}  // namespace fm

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/render/camera.h"
+#include "platform/render/paint/view.h"
+
+namespace fm {
+
+namespace gl {
+class Texture;
+}
+class ViewPainter;
+
+/// Draws the stage's cameras. It needs a `Window`, so a run that draws nothing never makes one. A frame is
+/// DrawBelowInterface, the interface, DrawAboveInterface.
+///
+/// Both leave the window's framebuffer bound with a full viewport, and depth testing, culling and scissoring off.
+class ScenePainter {
+ public:
+  ScenePainter();
+  ~ScenePainter();
+
+  /// Draws the cameras' pictures and then the screen, which is black where no camera fills it.
+  void DrawBelowInterface(glm::ivec2 windowSize);
+  void DrawAboveInterface(glm::ivec2 windowSize);
+
+  /// What a camera with `output: Picture` saw in this frame, with premultiplied alpha; null when it is not running.
+  const gl::Texture* PictureOf(const Camera& camera) const;
+  /// Since the last DrawBelowInterface began.
+  const DrawCounts& Counts() const { return counts_; }
+
+ private:
+  struct Offscreen;
+
+  void PrepareNewScene();
+  void DrawOnWindow(Camera::Output output, glm::ivec2 windowSize);
+  Offscreen& DrawOffscreen(const Camera& camera);
+  void DrawBlurred(const Camera& camera, float amount);
+  void Cover(const gl::Texture& picture, float opacity, bool flipped);
+
+  DrawCounts counts_;
+  std::unique_ptr<ViewPainter> views_;
+  std::vector<const Camera*> cameras_;  // in order
+  std::vector<std::unique_ptr<Offscreen>> offscreens_;
+  size_t preparedRenderers_ = 0;
+};
+
+}  // namespace fm
