@@ -3,6 +3,7 @@
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/physics_world.h"
+#include "platform/render/stage.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/timing/device_clock.h"
 #include "platform/timing/tweens.h"
@@ -18,6 +19,7 @@ void AddSimulation(Engine& engine, const std::string& profileFolder, AudioSystem
   engine.Add<PhysicsWorld>();
   engine.Add<NavigationSystem>();
   engine.Add<TweenRunner>();
+  AddDrawingSystems(engine);
   engine.Add<AudioSystem>(audioDevice);
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/audio/audio_source.h"
 #include "platform/content/type.h"
 #include "platform/render/mesh_renderer.h"
 #include "platform/timing/game_clock.h"
@@ -21,12 +22,14 @@ constexpr float kClosingSpeed = 9;
 REGISTER_COMPONENT(FaceMotion);
 
 void FaceMotion::Describe(Type<FaceMotion>& type) {
+  type.Field("voice", &FaceMotion::voice);
   type.Field("blinkMorph", &FaceMotion::blinkMorph);
   type.Field("mouthMorph", &FaceMotion::mouthMorph);
   type.Field("blinkInterval", &FaceMotion::blinkInterval).AtLeast(0.5f);
 }
 
 void FaceMotion::OnCreated() {
+  if (!voice) voice = Object().GetInParent<AudioSource>();
   for (MeshRenderer* renderer : Object().GetAllInChildren<MeshRenderer>(Search::All)) {
     const Part part{renderer, renderer->FindMorph(blinkMorph), renderer->FindMorph(mouthMorph)};
     if (part.blink >= 0 || part.mouth >= 0) parts_.push_back(part);
@@ -34,7 +37,7 @@ void FaceMotion::OnCreated() {
 }
 
 void FaceMotion::OnAfterFrame() {
-  const float target = Clamp01(std::exchange(loudness_, 0.0f));
+  const float target = voice ? Clamp01(voice->Loudness()) : 0;
   opening_ = MoveTowards(opening_, target, (target > opening_ ? kOpeningSpeed : kClosingSpeed) * Clock().RealDelta());
   // Real time, so that a pause never leaves the eyes shut.
   sinceBlink_ += Clock().RealDelta();

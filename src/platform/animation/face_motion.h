@@ -7,6 +7,7 @@
 
 namespace fm {
 
+class AudioSource;
 class MeshRenderer;
 
 /// Makes the face below its object blink, and opens its mouth to the loudness of a voice. Both show on top of whatever
@@ -15,8 +16,6 @@ class FaceMotion : public Component {
  public:
   static void Describe(Type<FaceMotion>& type);
 
-  /// 0..1. Whatever plays the voice calls this in every frame; the mouth closes when the calls stop.
-  void SetLoudness(float loudness) { loudness_ = loudness; }
   /// 0..1.
   float MouthOpening() const { return opening_; }
 
@@ -24,6 +23,7 @@ class FaceMotion : public Component {
   void OnAfterFrame() override;
   void OnDisabled() override { Show(0, 0); }
 
+  Ref<AudioSource> voice;  // the nearest on its object or above it unless given
   std::string blinkMorph = "Blink";
   std::string mouthMorph = "Talk";
   float blinkInterval = 3.5f;  // seconds, on average
@@ -38,7 +38,6 @@ class FaceMotion : public Component {
   void Show(float blink, float opening);
 
   std::vector<Part> parts_;
-  float loudness_ = 0;
   float opening_ = 0;
   float sinceBlink_ = -1;  // seconds; negative until the next one begins
   int blinks_ = 0;

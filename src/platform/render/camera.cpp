@@ -3,6 +3,7 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "platform/content/type.h"
+#include "platform/input/input.h"
 #include "platform/render/stage.h"
 
 namespace fm {
@@ -40,7 +41,7 @@ void Camera::OnEnabled() { Use<Stage>().cameras.push_back(this); }
 void Camera::OnDisabled() { std::erase(Use<Stage>().cameras, this); }
 
 glm::ivec4 Camera::PixelRect() const {
-  const Vec2 screen = Use<Stage>().screenSize;
+  const Vec2 screen = Input().ScreenSize();
   const Vec4 rect = output == Output::Picture ? Vec4(0, 0, pictureSize) : viewport * Vec4(screen, screen);
   return glm::max(glm::round(rect), Vec4(0, 0, 1, 1));
 }

@@ -8,7 +8,6 @@ namespace fm {
 class SceneObject;
 
 /// assets/models/<name>.glb, read once and kept for the whole run. Throws a ContentError that names a damaged file.
-/// It needs no OpenGL, so physics and navigation take their triangles from here.
 const Model& LoadModel(const std::string& name);
 
 /// The object that was made from a model's node, below the object that asked for the model; null when it has gone.
@@ -18,6 +17,7 @@ SceneObject* FindModelObject(SceneObject& root, const Model& model, int node);
 class ModelLibrary : public ModelSource {
  public:
   ObjectDefinition Define(const std::string& name) override;
+  std::vector<Vec3> Triangles(const std::string& name, int mesh) override;
 };
 
 }  // namespace fm

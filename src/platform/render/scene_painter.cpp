@@ -34,11 +34,9 @@ ScenePainter::ScenePainter() : views_(std::make_unique<ViewPainter>(counts_)) {}
 ScenePainter::~ScenePainter() = default;
 
 void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize) {
-  Stage& stage = Use<Stage>();
-  stage.screenSize = windowSize;
   counts_ = {};
   cameras_.clear();
-  for (const Camera* camera : stage.cameras) {
+  for (const Camera* camera : Use<Stage>().cameras) {
     cameras_.insert(std::ranges::upper_bound(cameras_, camera->order, {}, &Camera::order), camera);
   }
   BindWindow(windowSize);

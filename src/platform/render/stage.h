@@ -22,9 +22,6 @@ class Stage : public System {
   /// Tells renderers when they enter or leave the cameras' view.
   void Settle() override;
 
-  /// Pixels. The entry keeps it true.
-  Vec2 screenSize{1280, 720};
-
   std::vector<Camera*> cameras;
   std::vector<MeshRenderer*> renderers;
   std::vector<PointLight*> pointLights;
