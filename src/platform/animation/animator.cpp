@@ -24,7 +24,8 @@ struct Codec<Animator::GraphField> {
     }
     static std::map<std::string, std::shared_ptr<const AnimatorGraph>> files;
     auto& graph = files[node.Text()];
-    if (!graph) graph = ReadAnimatorGraph(LoadContent("animators/" + ReadAssetName(node, "content/animators", ".yaml")));
+    if (!graph)
+      graph = ReadAnimatorGraph(LoadContent("animators/" + ReadAssetName(node, "content/animators", ".yaml")));
     value.graph = graph;
   }
   static std::string Print(const Animator::GraphField& value) { return value.graph ? value.graph->name : "none"; }
@@ -65,7 +66,8 @@ void Animator::OnCheck() const {
   const AnimatorGraph& graph = *graph_.graph;
   for (const AnimatorGraph::Channel& channel : graph.channels) {
     if (PoseMixer::Target(graph, channel, Object())) continue;
-    Require(false, "there is no '" + (channel.node < 0 ? channel.path : graph.model->nodes[channel.node].name) + "' below it");
+    Require(false,
+            "there is no '" + (channel.node < 0 ? channel.path : graph.model->nodes[channel.node].name) + "' below it");
   }
   if (!needsReceivers_) return;
   for (const AnimatorGraph::Layer& layer : graph.layers) {

@@ -54,7 +54,8 @@ void ReadEvents(const Node& source, Graph::State& state) {
     const std::string_view text = time.Text();
     const float progress = text.ends_with('%') ? ParseFloat(text.substr(0, text.size() - 1)).value_or(-1) / 100
                                                : time.AsFloat() / std::max(length, 1e-6f);
-    if (progress < 0 || progress > 1.001f) time.Fail("the event lies outside its clip of " + std::to_string(length) + " s");
+    if (progress < 0 || progress > 1.001f)
+      time.Fail("the event lies outside its clip of " + std::to_string(length) + " s");
     for (const Node& call : OneOrMore(&calls)) {
       const std::vector<std::string_view> parts = Split(call.Text(), ':');
       Graph::Event event{std::min(progress, 1.0f), std::string(parts[0]), {}, call.Where()};
@@ -69,7 +70,8 @@ void ReadEvents(const Node& source, Graph::State& state) {
 
 class LayerReader {
  public:
-  LayerReader(Graph& graph, const Node& source) : graph_(graph), source_(source), motions_(graph, source.Find("mask")) {}
+  LayerReader(Graph& graph, const Node& source)
+      : graph_(graph), source_(source), motions_(graph, source.Find("mask")) {}
 
   Graph::Layer Read() {
     source_.AllowOnly({"name", "weight", "fade", "mask", "start", "select", "once", "states", "transitions"});
@@ -113,7 +115,8 @@ class LayerReader {
     if (source.IsScalar()) {
       if (source.Text() != "still") state.motions.push_back(motions_.FromClip(source));
     } else {
-      source.AllowOnly({"clip", "blend", "clips", "morphs", "keys", "length", "speed", "once", "next", "fade", "events"});
+      source.AllowOnly(
+          {"clip", "blend", "clips", "morphs", "keys", "length", "speed", "once", "next", "fade", "events"});
       ReadMotions(name, source, state);
       state.speed = Number(source, "speed").value_or(1);
       if (state.speed < 0) source.Fail("a speed cannot be negative");
@@ -138,7 +141,7 @@ class LayerReader {
     const Node* morphs = source.Find("morphs");
     const Node* keys = source.Find("keys");
     const std::optional<float> length = Number(source, "length");
-    Graph::Motion motion = clip ? motions_.FromClip(*clip)
+    Graph::Motion motion = clip                       ? motions_.FromClip(*clip)
                            : morphs || keys || length ? Graph::Motion()
                                                       : motions_.FromClip(name);
     if (morphs) motions_.AddMorphs(*morphs, motion);
@@ -165,8 +168,11 @@ class LayerReader {
 
   void ReadTransition(const Node& source) {
     source.AllowOnly({"from", "to", "when", "after", "fade"});
-    Graph::Transition transition{
-        Graph::kAnyState, NeedTarget(source.Need("to")), {}, Number(source, "after").value_or(0), Number(source, "fade")};
+    Graph::Transition transition{Graph::kAnyState,
+                                 NeedTarget(source.Need("to")),
+                                 {},
+                                 Number(source, "after").value_or(0),
+                                 Number(source, "fade")};
     for (const Node& condition : OneOrMore(source.Find("when"))) {
       transition.conditions.push_back(ReadCondition(graph_, condition));
     }

@@ -28,7 +28,8 @@ void Reach(SceneObject& hand, const HandGoal& goal) {
     const Vec3 bent = forearm->Position() - shoulder - kUp * 1e-3f;
     const Vec3 aside = Normalized(bent - along * glm::dot(bent, along));
     const float toElbow = (upper * upper - lower * lower + span * span) / (2 * span);
-    Swing(*arm, *forearm, shoulder + along * toElbow + aside * std::sqrt(std::max(upper * upper - toElbow * toElbow, 0.0f)));
+    Swing(*arm, *forearm,
+          shoulder + along * toElbow + aside * std::sqrt(std::max(upper * upper - toElbow * toElbow, 0.0f)));
     Swing(*forearm, hand, target);
   }
   if (goal.rotationWeight > 0) hand.SetRotation(Slerp(hand.Rotation(), goal.rotation, goal.rotationWeight));

@@ -20,7 +20,8 @@ Blend BlendOf(const Graph::State& state, std::span<const float> parameters) {
   if (state.motions.empty()) return {};
   if (state.motions.size() == 1) return {&state.motions[0], &state.motions[0], 0};
   const float value = parameters[state.blendBy];
-  const auto above = std::ranges::upper_bound(state.motions.begin() + 1, state.motions.end() - 1, value, {}, &Graph::Motion::at);
+  const auto above =
+      std::ranges::upper_bound(state.motions.begin() + 1, state.motions.end() - 1, value, {}, &Graph::Motion::at);
   return {&above[-1], &*above, InverseLerp(above[-1].at, above->at, value)};
 }
 
@@ -130,7 +131,8 @@ void LayerPlayer::AddTo(PoseMixer& mixer, std::span<const float> parameters) con
     const Blend blend = BlendOf(state, parameters);
     if (!blend.first) continue;
     const float share = &playback == &playing_.back() ? newest : playback.share * (1 - newest);
-    const auto phase = static_cast<float>(state.loops ? glm::fract(playback.progress) : std::min(playback.progress, 1.0));
+    const auto phase =
+        static_cast<float>(state.loops ? glm::fract(playback.progress) : std::min(playback.progress, 1.0));
     mixer.Add(*blend.first, phase, share * (1 - blend.fraction));
     mixer.Add(*blend.second, phase, share * blend.fraction);
   }

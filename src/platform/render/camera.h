@@ -39,10 +39,10 @@ class Camera : public Component {
   void OnDisabled() override;
 
   bool main = false;
-  int order = 0;             // higher draws later, and so on top
-  float fieldOfView = 60;    // degrees, vertical
-  float nearClip = 0.05f;    // metres
-  float farClip = 200;       // metres
+  int order = 0;              // higher draws later, and so on top
+  float fieldOfView = 60;     // degrees, vertical
+  float nearClip = 0.05f;     // metres
+  float farClip = 200;        // metres
   Vec4 viewport{0, 0, 1, 1};  // x, y, width and height as shares of the window
   LayerMask layers;
   Background background = Background::Sky;

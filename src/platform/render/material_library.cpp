@@ -13,8 +13,8 @@ auto& modelMaterials = LaunchState<std::map<const Material*, MaterialRef>>();
 auto& contentMaterials = LaunchState<std::map<std::string, MaterialRef>>();
 
 MaterialRef ReadMaterial(const Node& definition, LoadContext& context) {
-  definition.AllowOnly({"from", "replaces", "color", "picture", "textureOffset", "textureScale", "vertexColors", "blend",
-                        "doubleSided", "glow", "shiny", "outlineColor", "values"});
+  definition.AllowOnly({"from", "replaces", "color", "picture", "textureOffset", "textureScale", "vertexColors",
+                        "blend", "doubleSided", "glow", "shiny", "outlineColor", "values"});
   const auto read = [&]<class V>(const char* key, V& value) {
     if (const Node* node = definition.Find(key)) Codec<V>::Read(*node, value, context);
   };

@@ -38,7 +38,8 @@ MeshRenderer::Source MeshRenderer::FindSource() const {
   Require(index < std::ssize(file.nodes) && hasMesh(file.nodes[index]), "its node has no mesh");
 
   Source source{&file, &file.nodes[index], &file.meshes[file.nodes[index].mesh], {}};
-  for (const Submesh& submesh : source.mesh->submeshes) source.materials.push_back(SharedMaterial(file, submesh.material));
+  for (const Submesh& submesh : source.mesh->submeshes)
+    source.materials.push_back(SharedMaterial(file, submesh.material));
   return source;
 }
 

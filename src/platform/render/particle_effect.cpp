@@ -80,8 +80,9 @@ void ParticleEffect::Emit(int count) {
       origin = Object().PointToWorld(origin);
       velocity = Object().Rotation() * velocity;
     }
-    particles_.push_back({clock_, Between(life), origin, velocity, Between(size), spin == Vec2(0) ? 0 : Between({0, 360}),
-                          Between(spin), colors.empty() ? Color() : colors[random_() % colors.size()]});
+    particles_.push_back({clock_, Between(life), origin, velocity, Between(size),
+                          spin == Vec2(0) ? 0 : Between({0, 360}), Between(spin),
+                          colors.empty() ? Color() : colors[random_() % colors.size()]});
   }
 }
 
@@ -97,7 +98,9 @@ ParticleEffect::Look ParticleEffect::LookOf(const Particle& particle) const {
   Vec3 position = particle.origin + particle.velocity * glide;
   if (local) position = Object().PointToWorld(AngleAxis(orbit * age, kUp) * position);
   const Vec4 color = particle.color.AsVec4() * Lerp(Color(), fadeTo, progress * progress).AsVec4();
-  return {position - kUp * gravity * fall, particle.scale * Lerp(1, growth, progress), particle.angle + particle.spin * age,
+  return {position - kUp * gravity * fall,
+          particle.scale * Lerp(1, growth, progress),
+          particle.angle + particle.spin * age,
           {color.x, color.y, color.z, color.w * Clamp01(progress / kFadeIn)}};
 }
 

@@ -57,14 +57,14 @@ class ParticleEffect : public Component {
   Vec2 life{1};        // seconds
   Vec2 speed{1};       // metres a second
   Vec3 direction{0, 1, 0};
-  float spread = 20;  // degrees around the direction; 180 is every way
-  Vec3 box{0};        // the size of the space that they are born in
-  float gravity = 0;  // metres a second squared, downwards; negative rises
-  float drag = 0;     // the rate, each second, at which they lose their speed
-  Vec2 size{0.2f};    // metres
-  float growth = 1;   // their size at the end, as a multiple of that at birth
-  Vec2 spin{0};       // degrees a second; with any spin they are born at any angle
-  float orbit = 0;    // degrees a second around the object's up axis, for a local effect
+  float spread = 20;          // degrees around the direction; 180 is every way
+  Vec3 box{0};                // the size of the space that they are born in
+  float gravity = 0;          // metres a second squared, downwards; negative rises
+  float drag = 0;             // the rate, each second, at which they lose their speed
+  Vec2 size{0.2f};            // metres
+  float growth = 1;           // their size at the end, as a multiple of that at birth
+  Vec2 spin{0};               // degrees a second; with any spin they are born at any angle
+  float orbit = 0;            // degrees a second around the object's up axis, for a local effect
   std::vector<Color> colors;  // each particle takes one
   Color fadeTo{1, 1, 1, 0};   // multiplies the colour more and more towards the end
   bool additive = false;

@@ -21,7 +21,8 @@ void BindWindow(glm::ivec2 size) {
 }  // namespace
 
 struct ScenePainter::Offscreen {
-  Offscreen(const Camera& camera, glm::ivec2 size) : camera(camera.GetHandle()), target(size, gl::AffordableSamples()) {}
+  Offscreen(const Camera& camera, glm::ivec2 size)
+      : camera(camera.GetHandle()), target(size, gl::AffordableSamples()) {}
 
   Handle camera;
   gl::RenderTarget target;
@@ -49,12 +50,14 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize) {
   }
 
   BindWindow(windowSize);
-  const auto topmost = std::find_if(cameras_.rbegin(), cameras_.rend(), [](auto* camera) { return FillsWindow(*camera); });
+  const auto topmost =
+      std::find_if(cameras_.rbegin(), cameras_.rend(), [](auto* camera) { return FillsWindow(*camera); });
   if (topmost == cameras_.rend()) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
   } else {
-    const auto hidden = std::ranges::remove(cameras_.begin(), topmost.base() - 1, Camera::Output::Screen, &Camera::output);
+    const auto hidden =
+        std::ranges::remove(cameras_.begin(), topmost.base() - 1, Camera::Output::Screen, &Camera::output);
     cameras_.erase(hidden.begin(), hidden.end());
   }
   DrawOnWindow(Camera::Output::Screen, windowSize);

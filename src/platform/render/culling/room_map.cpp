@@ -58,7 +58,9 @@ int RoomMap::CellOf(const RoomPlan& plan) const {
 }
 
 int RoomMap::CellAt(Vec3 point) const {
-  const auto found = std::ranges::find_if(indoors_, [&](const RoomPlan* plan) { return plan->Overlaps({point, point}); });
+  const auto found = std::ranges::find_if(indoors_, [&](const RoomPlan* plan) {
+    return plan->Overlaps({point, point});
+  });
   return found == indoors_.end() ? kOutdoors : CellOf(**found);
 }
 

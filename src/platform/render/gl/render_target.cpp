@@ -18,7 +18,9 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples) : picture_(size) {
   attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
-void RenderTarget::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? multisampled_->Id() : plain_.Id()); }
+void RenderTarget::Bind() const {
+  glBindFramebuffer(GL_FRAMEBUFFER, multisampled_ ? multisampled_->Id() : plain_.Id());
+}
 
 void RenderTarget::Resolve() const {
   if (!multisampled_) return;

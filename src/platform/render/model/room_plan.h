@@ -27,7 +27,7 @@ struct LightGrid {
 struct Portal {
   std::string to;
   Extent box;
-  std::string door;  // the leaf that hides the opening while it rests closed, or empty
+  std::string door;     // the leaf that hides the opening while it rests closed, or empty
   bool oneWay = false;  // the other room does not see this one
 };
 

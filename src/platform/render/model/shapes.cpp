@@ -30,9 +30,8 @@ void AddSheet(Mesh& mesh, int columns, int rows, auto addVertex) {
 
 void AddSquare(Mesh& mesh, Vec3 normal, Vec3 up, float offset) {
   const Vec3 right = glm::cross(normal, up);
-  AddSheet(mesh, 1, 1, [&](Vec2 uv) {
-    AddVertex(mesh, normal * offset + right * (uv.x - 0.5f) + up * (0.5f - uv.y), normal, uv);
-  });
+  AddSheet(mesh, 1, 1,
+           [&](Vec2 uv) { AddVertex(mesh, normal * offset + right * (uv.x - 0.5f) + up * (0.5f - uv.y), normal, uv); });
 }
 
 Vec3 Around(float turns) { return {std::sin(turns * 2 * kHalfTurn), 0, -std::cos(turns * 2 * kHalfTurn)}; }

@@ -34,7 +34,8 @@ Bitmap DrawBlob() {
   for (int y = 0; y < kSize; ++y) {
     for (int x = 0; x < kSize; ++x) {
       const float radius = glm::length(Vec2(x, y) * 2.0f / (kSize - 1.0f) - 1.0f);
-      std::fill_n(blob.At(x, y), Bitmap::kChannels, static_cast<uint8_t>(255 * (1 - glm::smoothstep(0.3f, 1.0f, radius))));
+      std::fill_n(blob.At(x, y), Bitmap::kChannels,
+                  static_cast<uint8_t>(255 * (1 - glm::smoothstep(0.3f, 1.0f, radius))));
     }
   }
   return blob;
