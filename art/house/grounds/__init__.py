@@ -1,0 +1,1 @@
+"""The parts of the outdoors, each with `furnish(area)`."""

@@ -1,0 +1,1 @@
+"""Bakes the day and lamp terms into a lightmap, vertex colours and the light grid."""
