@@ -9,6 +9,8 @@ target_link_libraries(common INTERFACE fmt::fmt Threads::Threads)
 
 # What only the platform layer sees.
 pkg_check_modules(packaged REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 bullet openal vorbisfile sqlite3
-                  yaml-cpp libenet libcurl)
+                  yaml-cpp libcurl)
+pkg_check_modules(enet REQUIRED IMPORTED_TARGET libenet)
+pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(platform_libraries INTERFACE)
-target_link_libraries(platform_libraries INTERFACE PkgConfig::packaged tinygltf Recast Detour)
+target_link_libraries(platform_libraries INTERFACE PkgConfig::packaged PkgConfig::enet tinygltf Recast Detour)

@@ -2,6 +2,7 @@
 
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
+#include "platform/network/room_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/stage.h"
 #include "platform/storage/stored_settings.h"
@@ -16,6 +17,7 @@ void AddSimulation(Engine& engine, const std::string& profileFolder, AudioSystem
   engine.Add<StoredSettings>(profileFolder);
   engine.Add<InputSystem>();
   engine.Add<InterfaceSystem>();
+  engine.Add<RoomClient>();
   engine.Add<PhysicsWorld>();
   engine.Add<NavigationSystem>();
   engine.Add<TweenRunner>();

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <memory>
+
+#include "room_server/room_directory.h"
+
+namespace fm {
+
+/// A `RoomDirectory` on a socket.
+class RoomServer {
+ public:
+  /// Throws when the address cannot be bound.
+  RoomServer(const std::string& host, uint16_t port, std::function<void(const std::string&)> log);
+  /// Tells the clients that it is gone.
+  ~RoomServer();
+
+  /// Handles what has arrived, waiting up to that long for something to.
+  void Serve(int waitMilliseconds);
+  uint16_t Port() const { return transport_->Port(); }
+  const RoomDirectory& Directory() const { return directory_; }
+
+ private:
+  std::unique_ptr<Transport> transport_;
+  RoomDirectory directory_;
+  double nextSweep_ = 0;
+};
+
+}  // namespace fm
