@@ -61,6 +61,28 @@ TEST_F(SceneTest, DestructionWaitsForTheFramesEndAndEmptiesReferences) {
   EXPECT_FALSE(inner);
 }
 
+TEST_F(SceneTest, ALoadWaitsForTheFramesEndAndSurvivorsKeepTheirRoutines) {
+  Build("{name: Leaver, Probe: {}}");
+  Probe& survivor = ProbeOn(Build("{name: Survivor, Probe: {}}"));
+  survivor.Object().KeepAcrossScenes();
+  survivor.Start([](Probe* self) -> Routine {
+    co_await Seconds(0.5f);
+    self->Note(Scenes().ActiveScene());
+  }(&survivor));
+  RunFrames(1);
+  Probe::Take();
+  Scenes().Load("Empty");
+  EXPECT_THAT(Probe::Take(), IsEmpty());
+  RunSeconds(1);
+  EXPECT_THAT(Probe::Take(), ElementsAre("Leaver:disabled", "Leaver:destroyed", "Survivor:Empty"));
+
+  const auto load = Scenes().LoadInBackground("Empty");
+  RunFrames(1);
+  EXPECT_FALSE(load->isDone);
+  RunFrames(5);
+  EXPECT_TRUE(load->isDone);
+}
+
 TEST_F(SceneTest, AnEmptyReferenceEndsOnlyItsOwnStep) {
   Probe& probe = ProbeOn(Build("{name: A, Probe: {}}"));
   probe.onPoke.Add(&probe, [&] { probe.target->SetActive(false); });
