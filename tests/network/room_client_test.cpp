@@ -27,18 +27,18 @@ class RoomClientTest : public GameTest {
     SceneObject& table = Build("{NetworkView: {id: 1}, NetworkTemplates: {templates: trials/network_marker}}");
     waitress = &table.Add<Waitress>();
     table.Get<NetworkView>()->Accept("Order", waitress, &Waitress::Order);
-    Rooms().onRoomListUpdated.Add([] { Rooms().CreateRoom(2); });
-    Rooms().onPlayerLeft.Add([this] { events.emplace_back("player left"); });
-    Rooms().onRoomLeft.Add([this] { events.emplace_back("room left"); });
-    Rooms().onConnectionLost.Add([this] { events.emplace_back("lost"); });
-    Rooms().onDisconnected.Add([this] { events.emplace_back("disconnected"); });
+    RoomService().onRoomListUpdated.Add([] { RoomService().CreateRoom(2); });
+    RoomService().onPlayerLeft.Add([this] { events.emplace_back("player left"); });
+    RoomService().onRoomLeft.Add([this] { events.emplace_back("room left"); });
+    RoomService().onConnectionLost.Add([this] { events.emplace_back("lost"); });
+    RoomService().onDisconnected.Add([this] { events.emplace_back("disconnected"); });
 
     const std::string address = fmt::format("127.0.0.1:{}", server->Port());
-    Rooms().SetServer(address);
-    Rooms().Connect("1");
-    ASSERT_TRUE(Await([] { return Rooms().IsInRoom(); }));
+    RoomService().SetServer(address);
+    RoomService().Connect("1");
+    ASSERT_TRUE(Await([] { return RoomService().IsInRoom(); }));
     peer->Connect(address);
-    ASSERT_TRUE(Await([] { return Rooms().PlayerCount() == 2; }));
+    ASSERT_TRUE(Await([] { return RoomService().PlayerCount() == 2; }));
   }
 
   void PeerSays(const wire::Message& message) { peer->Send(0, wire::Encode(message), true); }
@@ -96,7 +96,7 @@ TEST_F(RoomClientTest, APeersObjectComesFromAnAllowedTemplateGlidesAndVanishesWi
 
 TEST_F(RoomClientTest, LeavesTheRoomBeforeItIsDisconnectedWhenTheServerStops) {
   server.reset();
-  ASSERT_TRUE(Await([] { return !Rooms().IsConnected(); }));
+  ASSERT_TRUE(Await([] { return !RoomService().IsConnected(); }));
   EXPECT_THAT(events, ElementsAre("room left", "lost", "disconnected"));
 }
 
@@ -104,7 +104,7 @@ TEST_F(RoomClientTest, SurvivesMutatedPackets) {
   Mutations mutations;
   Log::SetSink([](std::string_view) {});
   for (int i = 0; i < Mutations::Count(); ++i) {
-    Rooms().Receive(mutations.Next());
+    RoomService().Receive(mutations.Next());
     if (i % 20 == 0) RunFrames(1);
   }
   EXPECT_THAT(waitress->orders, testing::Not(IsEmpty()));

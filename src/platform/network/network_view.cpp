@@ -29,15 +29,15 @@ void NetworkTemplates::Describe(Type<NetworkTemplates>& type) {
   type.Field("templates", &NetworkTemplates::templates).AtLeastItems(1);
 }
 
-void NetworkView::OnCreated() { Rooms().Register(*this); }
+void NetworkView::OnCreated() { RoomService().Register(*this); }
 
 bool NetworkView::IsMine() const {
-  if (const uint32_t owner = wire::OwnerOf(id)) return owner == Rooms().player_;
-  return !Rooms().IsInRoom() || Rooms().IsMaster();
+  if (const uint32_t owner = wire::OwnerOf(id)) return owner == RoomService().player_;
+  return !RoomService().IsInRoom() || RoomService().IsMaster();
 }
 
 void NetworkView::Send(const std::string& name, RemoteCallTarget target, std::vector<wire::Argument> arguments) {
-  Rooms().SendInRoom(
+  RoomService().SendInRoom(
       wire::Call{static_cast<uint32_t>(id), name, target == RemoteCallTarget::AllRelayed, std::move(arguments)});
 }
 
@@ -79,7 +79,7 @@ void NetworkView::OnFrame() {
   const double now = Clock().ExactRealTime();
   if (now < nextSendTime_) return;
   nextSendTime_ = Clock().RealDeadline(1.0f / wire::kPosesPerSecond);
-  Rooms().SendInRoom(
+  RoomService().SendInRoom(
       wire::PoseUpdate{static_cast<uint32_t>(id), static_cast<uint32_t>(now * 1000), Object().GetPose()});
 }
 

@@ -103,6 +103,6 @@ class RoomClient : public System {
   int openRooms_ = 0;
 };
 
-inline RoomClient& Rooms() { return Use<RoomClient>(); }
+inline RoomClient& RoomService() { return Use<RoomClient>(); }
 
 }  // namespace fm
