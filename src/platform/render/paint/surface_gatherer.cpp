@@ -34,18 +34,20 @@ void SurfaceGatherer::BeginFrame(Vec3 day) {
 
 std::span<const Surface> SurfaceGatherer::Gather(const Camera& camera, const View& view, const RoomMap::Sight& sight) {
   surfaces_.clear();
+  constexpr float kFewestPixels = 3;
+  const float smallestAngle = Radians(camera.fieldOfView) * kFewestPixels / static_cast<float>(view.viewport.w);
   const Frustum whole(view.worldToClip, ViewArea::Whole());
   for (const MeshRenderer* renderer : Use<Stage>().renderers) {
     if (!camera.layers.Contains(renderer->Object().GetLayer())) continue;
     const auto* shape = renderer->GetSource().model ? nullptr : static_cast<const ShapeRenderer*>(renderer);
     const bool billboard = shape && shape->billboard;
     const Extent extent = renderer->WorldExtent().Grown(billboard ? Length(renderer->Object().Scale()) / 2 : 0);
-    if (!whole.Touches(extent)) continue;
+    if (!whole.Touches(extent) || Length(extent.Size()) < extent.DistanceTo(view.eye) * smallestAngle) continue;
     const RoomMap::Cells cells = CellsOf(*renderer, extent);
     const ViewArea area = sight.Of(cells);
     if (area.IsEmpty() || !Frustum(view.worldToClip, area).Touches(extent)) continue;
 
-    Surface shared = Shared(*renderer, extent, camera.studioLight);
+    Surface shared = Shared(*renderer, extent, view.eye, camera.studioLight);
     shared.area = area;
     shared.deformed = Deformed(*renderer);
     if (billboard) shared.toWorld = FacingCamera(renderer->Object(), camera);
@@ -59,7 +61,7 @@ std::span<const Surface> SurfaceGatherer::Gather(const Camera& camera, const Vie
 
 std::span<const Surface> SurfaceGatherer::Describe(const MeshRenderer& renderer) {
   surfaces_.clear();
-  AddSubmeshes(renderer, Shared(renderer, renderer.WorldExtent(), false), Vec3(0));
+  AddSubmeshes(renderer, Shared(renderer, renderer.WorldExtent(), Vec3(0), true), Vec3(0));
   return surfaces_;
 }
 
@@ -92,7 +94,7 @@ Vec3 SurfaceGatherer::LightOnMoving(Vec3 point) const {
   return glm::min(glm::pow(paler, Vec3(0.75f)), 1.2f);
 }
 
-Surface SurfaceGatherer::Shared(const MeshRenderer& renderer, const Extent& extent, bool studioLight) const {
+Surface SurfaceGatherer::Shared(const MeshRenderer& renderer, const Extent& extent, Vec3 eye, bool studioLight) const {
   const MeshRenderer::Source& source = renderer.GetSource();
   Surface surface;
   surface.mesh = source.mesh;
@@ -110,7 +112,10 @@ Surface SurfaceGatherer::Shared(const MeshRenderer& renderer, const Extent& exte
   } else if (source.node && source.node->vertexLight) {
     surface.lighting = Lighting::Vertices;
   } else if (!studioLight) {
-    surface.light = LightOnMoving(surface.center);
+    // A door stands between two rooms, and shows the light of the one that it is seen from.
+    constexpr float kClearOfWall = 0.6f;  // metres
+    const bool builtIn = source.model && source.model->room;
+    surface.light = LightOnMoving(surface.center + ClampLength(eye - surface.center, builtIn ? kClearOfWall : 0));
   }
   return surface;
 }

@@ -31,7 +31,7 @@ class SurfaceGatherer {
   RoomMap::Cells CellsOf(const MeshRenderer& renderer, const Extent& extent) const;
   std::span<const VertexPlace> Deformed(const MeshRenderer& renderer);
   /// What all of a renderer's surfaces have in common.
-  Surface Shared(const MeshRenderer& renderer, const Extent& extent, bool studioLight) const;
+  Surface Shared(const MeshRenderer& renderer, const Extent& extent, Vec3 eye, bool studioLight) const;
   void AddPointLights(Surface& surface, const Extent& extent, RoomMap::Cells cells) const;
   void AddSubmeshes(const MeshRenderer& renderer, const Surface& shared, Vec3 eye);
 

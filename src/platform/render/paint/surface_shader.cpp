@@ -126,7 +126,8 @@ vec3 Shade(vec3 color) {
 void main() {
   vec4 color = paint;
 #if PICTURE
-  vec4 texel = texture(picture, uvs.xy);
+  // A finer level than is due keeps floors sharp at a low angle.
+  vec4 texel = texture(picture, uvs.xy, -0.6);
 #if BLEND != 0
   texel.rgb /= max(texel.a, 0.01);
   color.a *= texel.a;
