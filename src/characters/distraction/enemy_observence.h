@@ -28,6 +28,8 @@ class EnemyObservence : public Component {
   Ref<NeighbourController> neighbourController;
   /// Her eyes.
   Ref<SceneObject> pointForRaycast;
+  /// This is the small trigger at her feet, which heeds traps and nothing else; the wide one heeds all but traps.
+  bool isUnderfoot = false;
 
   /// The marker that entered last.
   Ref<EnemyObserveableItem> itemToObserve;

@@ -10,9 +10,6 @@ class RedirectToMe : public WayPoint {
  public:
   static void Describe(Type<RedirectToMe>& type);
 
-  /// The house object for which a level's placeholder stands; any other object stands for itself.
-  static SceneObject* GetActualObject(SceneObject* object);
-
   virtual void ActionOnStart();
   virtual void ActionOnReach();
 

@@ -14,7 +14,7 @@ class LookCamera : public Component {
   void ChangeSpeed(float change) { RotationSpeed += change; }
 
   void OnStarted() override;
-  void OnFixedStep() override;
+  void OnFrame() override;
 
   Ref<LookPad> RotateJoystick;
   float RotationSpeed = 100;  // degrees a second at an axis value of 1

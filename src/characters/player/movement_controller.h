@@ -42,6 +42,7 @@ class MovementController : public Component {
   void OnFrame() override;
   void OnCollision(const Collision& collision) override;
   void OnCollisionEnded(Collider& other) override;
+  void OnTriggerEntered(Collider& other) override { TouchTrap(other); }
 
   CharacterProperties normalCharacterProperties;
   CharacterProperties crouchedCharacterProperties;
@@ -87,6 +88,7 @@ class MovementController : public Component {
   void Turn();
   void RampSpeed(bool isMoving);
   void Jump();
+  void TouchTrap(Collider& other);
   void CheckFall();
   void CheckLanding();
   Routine Topple();

@@ -14,9 +14,6 @@ class StunnModule : public Component {
   /// The end of a stun.
   void StartMovement();
 
-  /// Shown on her for as long as it lasts.
-  Ref<SceneObject> sparks;
-
  private:
   void SetStunned(bool isStunned);
 

@@ -26,6 +26,8 @@ class ItemErrand {
   Routine Watch(Ref<EnemyObserveableItem> item);
   void ArriveAt(EnemyObserveableItem& item);
   void Perform(const TeacherCue& cue);
+  /// The voice and the switches of a cue, without its motion.
+  void Accompany(const TeacherCue& cue);
 
   WayPointMovement& routine_;
   RoutineId watch_{};

@@ -12,13 +12,15 @@ class Roaming {
  public:
   explicit Roaming(WayPointMovement& routine) : routine_(routine) {}
 
+  /// Roams on, around where the player is now.
+  void Start();
+  void MoveTarget(Vec3 place);
   Routine PickTarget(Vec3 center, float range);
 
  private:
   void ChooseGait();
 
   WayPointMovement& routine_;
-  float levelSpeed_ = 0;  // the speed that the level gave her; a chase overwrites the agent's
 };
 
 }  // namespace fm

@@ -20,8 +20,6 @@ class TaskManager : public Component {
   /// The harder she is, the nearer to the player her free tasks lie.
   bool CheckTaskPrefNearPlayerOnAILevelBase(const Task& task) const;
 
-  void OnStarted() override;
-
   float maxDistanceFromPlayer = 100;
   /// How many choices were not chain successors: the place that is looked up in the script.
   int taskNumber = 0;

@@ -21,11 +21,15 @@ class TeacherView {
   void Reduce();
   /// Takes the inset, and at a level's end the whole HUD, out of the way of a full-screen view.
   void ClearScreen(bool isLevelEnding);
+  void OpenReaction(bool hasArrived);
+  void CloseReaction();
 
  private:
   void ArmVisit();
 
   WayPointMovement& routine_;
+  bool isReactionOpen_ = false;
+  float playerFieldOfView_ = 0;  // kept while a reaction has taken his view away
 };
 
 }  // namespace fm

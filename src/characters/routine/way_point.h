@@ -21,8 +21,8 @@ class WayPoint : public Component {
   void ArmTrigger();
   void DisarmTrigger();
 
-  /// Where she comes from, in the point's own space: before a seat, or beside a lounger.
-  Vec3 approach{0};
+  /// For a seat: the free floor from which she sits down, and by which she leaves.
+  Ref<SceneObject> approach;
   float timeForDoingTask = 0;
 
   // --- On the way ---

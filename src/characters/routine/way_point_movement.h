@@ -63,6 +63,8 @@ class WayPointMovement : public Component {
   /// Also arms the countdown to her visit.
   void ReduceCamera() { view_.Reduce(); }
   void ActionForFullScreenCinematics(bool isLevelEnding) { view_.ClearScreen(isLevelEnding); }
+  /// Shows her reaction on the whole screen until the distraction ends. On arrival that also stops the player.
+  void OpenReactionView(bool hasArrived) { view_.OpenReaction(hasArrived); }
   void OnCinematicEnd();
 
   // --- Her body and voice ---
@@ -75,6 +77,7 @@ class WayPointMovement : public Component {
   /// Skips a line that her voice already holds.
   Routine PlayDialogueWithWait(Sound dialogue, float delay);
 
+  void OnCreated() override;
   void OnStarted() override;
   void OnTriggerEntered(Collider& other) override;
 

@@ -24,10 +24,13 @@ class NeighbourController : public Component {
   /// Starts her day with the level's script.
   void SetEnemyTasksForLevel(const std::vector<EnemyTasksInLevel>& tasks);
   void EnableSecondaryCamera();
-  void EnableLineOfSight();
-  void DisableLineOfSight();
+  void EnableLineOfSight() { SetLineOfSight(true); }
+  void DisableLineOfSight() { SetLineOfSight(false); }
+  void SetLineOfSight(bool isOn);
   /// Plays a line in her voice, in place of the last.
   void Say(const Sound& line);
+  /// One of the lines from that place in the list on; nothing when there is none.
+  void SayOneOf(const std::vector<Sound>& lines, int first);
 
   /// Starts a chase. A continuous one needs no sight of the target, and she never gives it up.
   void Alert(SceneObject* chased, bool isContinuous);
@@ -61,6 +64,8 @@ class NeighbourController : public Component {
   /// The inset camera.
   Ref<SceneObject> secondaryCamera;
   Ref<SceneObject> cameraForFullScreenReaction;
+  /// Shown while she is stunned.
+  Ref<SceneObject> stunSparks;
   std::vector<Ref<SceneObject>> RespawnPosition;
   Vec3 cameraAngleOnChase{0};
   Vec3 cameraPositionOnChase{0};

@@ -8,6 +8,7 @@ namespace fm {
 
 class Animator;
 class MeshRenderer;
+class NeighbourController;
 
 /// What the teacher's clips call by name: changes of her face, her props and the cameras on her. It sits beside her
 /// animator.
@@ -86,6 +87,7 @@ class AnimationEvents : public Component {
 
  private:
   Animator& GetAnimator() const;
+  NeighbourController& Teacher() const;
   void SetEyes(const MaterialRef& material);
   Routine VanishCake();
   /// For the events that clips may raise and that have no effect.

@@ -29,6 +29,7 @@ void NavAgent::OnEnabled() { Navigation().agents_.push_back(this); }
 void NavAgent::OnDisabled() {
   std::erase(Navigation().agents_, this);
   ClearPath();
+  exit_.reset();
 }
 
 void NavAgent::ClearPath() {
@@ -47,7 +48,7 @@ bool NavAgent::SetDestination(Vec3 point) {
 
 void NavAgent::Plan(Vec3 point) {
   leftAt_ = Object().Position();
-  blocked_ = !Navigation().FindPath(leftAt_, point, corners_);
+  blocked_ = !Navigation().FindPath(exit_.value_or(leftAt_), point, corners_);
   // The first corner is where it stands, unless it has to get back onto the mesh.
   next_ = corners_.size() > 1 && Length(Flat(corners_[0] - leftAt_)) < kDisplaced ? 1 : 0;
 }
@@ -78,6 +79,7 @@ void NavAgent::Walk(float deltaTime) {
     position = gap > stride ? Lerp(position, corners_[next_], stride / gap) : corners_[next_++];
     stride -= gap;
   }
+  if (next_ > 0) exit_.reset();
   position.y = Physics().GroundHeight(position, kFloorReach).value_or(position.y);
   object.SetPosition(position);
   leftAt_ = object.Position();

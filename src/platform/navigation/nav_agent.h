@@ -1,6 +1,7 @@
 #pragma once
 
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/component.h"
@@ -18,6 +19,8 @@ class NavAgent : public Component {
 
   /// False, and nothing changes, while it is switched off.
   bool SetDestination(Vec3 point);
+  /// For an object that is put off the mesh: its next walk begins with a straight line to this point.
+  void LeaveBy(Vec3 point) { exit_ = point; }
   /// Snapped to the mesh; its own position before any was set.
   Vec3 Destination() const;
   /// Along the path, right as soon as a destination is set; 0 without a destination; `kNoPath` when none leads there.
@@ -44,6 +47,7 @@ class NavAgent : public Component {
   std::vector<Vec3> corners_;
   size_t next_ = 0;
   Vec3 leftAt_{0};  // where it last put or found its object, to notice that somebody else has moved it
+  std::optional<Vec3> exit_;
   Vec3 velocity_{0};
   float pace_ = 0;
   bool blocked_ = false;

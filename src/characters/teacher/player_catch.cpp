@@ -1,0 +1,99 @@
+#include "characters/teacher/player_catch.h"
+
+#include "characters/player/player_controller.h"
+#include "characters/player/player_model_controller.h"
+#include "characters/routine/way_point_movement.h"
+#include "characters/teacher/enemy_animation_controller.h"
+#include "characters/teacher/neighbour_controller.h"
+#include "core/game_manager.h"
+#include "core/guidance/hint_manager.h"
+#include "core/hud/hud.h"
+#include "core/sound/sound_manager.h"
+#include "core/state/central_variables.h"
+#include "core/state/constant.h"
+#include "front_end/ads/ads_manager.h"
+#include "front_end/store/gameplay_stock_inventory.h"
+#include "level_objects/teacher/animation_events.h"
+#include "multiplayer/avatar/movement_controller_multiplayer.h"
+#include "multiplayer/match/game_manager_multiplayer.h"
+#include "multiplayer/screens/multiplayer_ui_controller.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/platform.h"
+#include "platform/render/camera.h"
+#include "platform/timing/tweens.h"
+
+namespace fm {
+namespace {
+
+constexpr float kScoldingTime = 4;  // seconds
+/// Any nearer, and her lunge would pass through the camera.
+constexpr float kLeastDistance = 1.05f;
+constexpr int kNoVisitSoon = 5000;  // seconds
+
+void TurnToEachOther(NeighbourController& teacher) {
+  if (Camera* camera = teacher.playerCam->Get<Camera>()) camera->SetEnabled(true);
+  SceneObject& view = *teacher.playerCam->Parent();
+  SceneObject& figure = teacher.Object();
+  const Vec3 gap = Flat(view.Position() - figure.Position());
+  const Vec3 facing = Length(gap) > 0.05f ? Normalized(gap) : figure.Forward();
+  Tweens().Stop(figure);
+  figure.SetRotation(LookRotation(facing));
+  figure.SetPosition(figure.Position() - facing * std::max(kLeastDistance - Length(gap), 0.0f));
+  Tweens().RotateTo(view, ToEuler(LookRotation(teacher.face->Position() - view.Position())), {.time = 0.5f});
+}
+
+void EndBotMatch(NeighbourController& teacher) {
+  SoundManager::Play(SoundManager::SoundEfect::SCREAM);
+  GameManager::Instance->mhud->LevelFailed(kScoldingTime, LevelFailCase::PrankFailed);
+  const MultiplayerUIController& screen = *GameManagerMultiplayer::Instance->mUIControllerMultiplayer;
+  const bool isIntruder = CentralVariables::GAME_MODE == MP_MODE::Theif;
+  if (SceneObject* inset = isIntruder ? screen.NeighbourSecondaryCamera : screen.ThiefSecondaryCamera) {
+    inset->Get<Camera>()->SetEnabled(false);
+  }
+  auto* avatar = teacher.target ? teacher.target->Get<MovementControllerMultiplayer>()
+                                : Scenes().Find<MovementControllerMultiplayer>();
+  if (avatar) avatar->isActive = false;
+}
+
+void Scold(NeighbourController& teacher) {
+  GameManager& hub = *GameManager::Instance;
+  hub.playerController->playerModelController->Object().SetActive(false);
+  teacher.SayOneOf(teacher.dialogueOnCatchPlayer, 0);
+  hub.hintManager->HideHintPanel();
+  hub.mhud->ToggleHudItems(false);
+  hub.mhud->ToggleInventoryTrayCanvas(false);
+  if (hub.stockInventory) hub.stockInventory->Object().SetActive(false);
+}
+
+void OfferReviveOrFail() {
+  HUD& hud = *GameManager::Instance->mhud;
+  if (AdsManager::Instance()->IsRewardedAdReady()) return hud.Schedule(&HUD::ShowRevivePopup, kScoldingTime);
+  Constant::LogDesignEvent("Gameplay:PlayerCaught:rAdNotLoaded:LevelFailed");
+  hud.LevelFailed(kScoldingTime, LevelFailCase::PrankFailed);
+}
+
+}  // namespace
+
+void CatchPlayer(NeighbourController& teacher) {
+  const bool isSinglePlay = CentralVariables::GAME_TYPE == gType::single;
+  teacher.NavAgent->SetEnabled(false);
+  teacher.enemyAnimationEvents->DisableAllHoldingItems();
+  teacher.animationController->ChangeAnimationState(Enemy_States::Attack, 1, Enemy_Face_States::IdleFace);
+  teacher.wayPointMovement->isHoldingPlayer = true;
+  teacher.wayPointMovement->remainingTimeToMoveToPlayer = kNoVisitSoon;
+  TurnToEachOther(teacher);
+
+  if (CentralVariables::isLocalMultiplayer) {
+    EndBotMatch(teacher);
+  } else if (isSinglePlay) {
+    Scold(teacher);
+  }
+  if (PlayerController* player = GameManager::Instance->playerController) {
+    player->StopPlayerMovementRotation();
+    player->joyStick->SetActive(false);
+  }
+  Constant::LogDesignEvent("Gameplay:PlayerCaught");
+  if (isSinglePlay) OfferReviveOrFail();
+}
+
+}  // namespace fm
