@@ -29,7 +29,9 @@ Bitmap Read(SDL_RWops* stream, std::string_view name) {
 
 }  // namespace
 
-Bitmap Bitmap::Load(const std::filesystem::path& file) { return Read(SDL_RWFromFile(file.c_str(), "rb"), file.string()); }
+Bitmap Bitmap::Load(const std::filesystem::path& file) {
+  return Read(SDL_RWFromFile(file.c_str(), "rb"), file.string());
+}
 
 Bitmap Bitmap::Decode(std::span<const uint8_t> encoded, std::string_view name) {
   return Read(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), name);
@@ -47,6 +49,7 @@ void Bitmap::Save(const std::filesystem::path& file) const {
 void Bitmap::Premultiply() {
   for (size_t i = 0; i < bytes.size(); i += kChannels) {
     const int alpha = bytes[i + 3];
+    if (alpha == 255) continue;
     for (size_t channel = 0; channel < 3; ++channel) {
       bytes[i + channel] = static_cast<uint8_t>((bytes[i + channel] * alpha + 127) / 255);
     }

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <future>
 #include <map>
+#include <thread>
 
 #include "platform/base/data_files.h"
 #include "platform/content/asset_name.h"
@@ -63,18 +65,39 @@ ObjectDefinition DefineNode(const Model& model, int index, Location where) {
   return object;
 }
 
+/// Whichever thread first waits for the model reads it.
+const std::shared_future<Model>& Promised(const std::string& name) {
+  static std::map<std::string, std::shared_future<Model>> models;
+  std::shared_future<Model>& promised = models[name];
+  if (promised.valid()) return promised;
+  return promised = std::async(std::launch::deferred, [name, path = DataFiles::FullPath(ModelName(name).Path())] {
+           Model model = ImportModel(path);
+           model.name = name;
+           return model;
+         });
+}
+
 }  // namespace
 
 const Model& LoadModel(const std::string& name) {
-  static std::map<std::string, Model> models;
-  if (const auto known = models.find(name); known != models.end()) return known->second;
   try {
-    Model model = ImportModel(DataFiles::FullPath(ModelName(name).Path()));
-    model.name = name;
-    return models[name] = std::move(model);
+    return Promised(name).get();
   } catch (const std::runtime_error& error) {
     throw ContentError(error.what());
   }
+}
+
+void PreloadModels(const std::vector<std::string>& folders) {
+  std::vector<std::shared_future<Model>> models;
+  for (const std::string& folder : folders) {
+    for (const std::string& file : DataFiles::List("assets/models/" + folder, ".glb")) {
+      models.push_back(Promised(folder + "/" + file));
+    }
+  }
+  static std::jthread reader;
+  reader = std::jthread([models = std::move(models)](const std::stop_token& stop) {
+    for (size_t i = 0; i < models.size() && !stop.stop_requested(); ++i) models[i].wait();
+  });
 }
 
 SceneObject* FindModelObject(SceneObject& root, const Model& model, int node) {

@@ -10,6 +10,9 @@ class SceneObject;
 /// assets/models/<name>.glb, read once and kept for the whole run. Throws a ContentError that names a damaged file.
 const Model& LoadModel(const std::string& name);
 
+/// Starts reading every model in those folders on another thread, so that the first level does not wait for them.
+void PreloadModels(const std::vector<std::string>& folders);
+
 /// The object that was made from a model's node, below the object that asked for the model; null when it has gone.
 SceneObject* FindModelObject(SceneObject& root, const Model& model, int node);
 

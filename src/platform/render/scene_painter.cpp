@@ -42,7 +42,6 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize) {
   }
   BindWindow(windowSize);
   views_->BeginFrame();
-  PrepareNewScene();
 
   for (const auto& offscreen : offscreens_) offscreen->used = false;
   for (const Camera* camera : cameras_) {
@@ -67,17 +66,6 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize) {
 void ScenePainter::DrawAboveInterface(glm::ivec2 windowSize) {
   BindWindow(windowSize);
   DrawOnWindow(Camera::Output::AboveInterface, windowSize);
-}
-
-// Loading a room's pictures when it first comes into view would stall the game at every new door.
-void ScenePainter::PrepareNewScene() {
-  constexpr size_t kManyRenderers = 50;
-  const size_t renderers = Use<Stage>().renderers.size();
-  if (renderers > preparedRenderers_ + kManyRenderers) {
-    views_->Prepare();
-    preparedRenderers_ = renderers;
-  }
-  preparedRenderers_ = std::min(preparedRenderers_, renderers);
 }
 
 void ScenePainter::DrawOnWindow(Camera::Output output, glm::ivec2 windowSize) {

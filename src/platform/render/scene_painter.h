@@ -34,7 +34,6 @@ class ScenePainter {
  private:
   struct Offscreen;
 
-  void PrepareNewScene();
   void DrawOnWindow(Camera::Output output, glm::ivec2 windowSize);
   Offscreen& DrawOffscreen(const Camera& camera);
   void DrawBlurred(const Camera& camera, float amount);
@@ -44,7 +43,6 @@ class ScenePainter {
   std::unique_ptr<ViewPainter> views_;
   std::vector<const Camera*> cameras_;  // in order
   std::vector<std::unique_ptr<Offscreen>> offscreens_;
-  size_t preparedRenderers_ = 0;
 };
 
 }  // namespace fm

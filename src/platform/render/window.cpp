@@ -15,11 +15,11 @@ namespace fm {
 namespace {
 
 /// The software rasteriser frees megabytes after every frame. Handing them back to the system each time costs
-/// more than drawing does.
+/// more than drawing does. Large blocks, which are textures, still go back at once.
 void KeepFreedMemory() {
   constexpr int kMegabyte = 1 << 20;
-  mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
-  mallopt(M_MMAP_THRESHOLD, 16 * kMegabyte);
+  mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
+  mallopt(M_MMAP_THRESHOLD, kMegabyte);
 }
 
 /// Without a display SDL quietly falls back on a driver that shows nothing.
@@ -75,10 +75,9 @@ bool Window::Open(const WindowOptions& options, int samples) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, samples > 0 ? 1 : 0);
   SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, samples);
-  window_ =
-      SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
-                       options.size.y,
-                       SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
+                             options.size.y,
+                             SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (window_) context_ = SDL_GL_CreateContext(window_);
   return context_ != nullptr;
 }

@@ -43,7 +43,8 @@ TEST_F(RoomMapTest, AClosedDoorHidesTheRoomButBelongsToBoth) {
   map.Openings()[0].closed = true;
   EXPECT_EQ(Seen({0, 1, 1}, 0), "A");
   const Extent leaf{{-0.5f, 0, 4.92f}, {0.5f, 2, 4.96f}};
-  EXPECT_EQ(map.CellsTouching(leaf), 1U << map.CellOf(a) | 1U << map.CellOf(b));
+  EXPECT_TRUE(map.CellsShowing(leaf, {0, 1, 1}) >> map.CellOf(a) & 1);
+  EXPECT_TRUE(map.CellsShowing(leaf, {0, 1, 9}) >> map.CellOf(b) & 1);
 }
 
 }  // namespace

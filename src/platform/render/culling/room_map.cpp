@@ -30,6 +30,10 @@ ViewArea RoomMap::Sight::Of(Cells cells) const {
   return area;
 }
 
+bool RoomMap::Opening::IsBeyond(int side, Vec3 point) const {
+  return glm::dot(point - portal->box.Center(), side == 0 ? outward : -outward) > HalfDepth(portal->box, outward);
+}
+
 RoomMap::RoomMap(std::span<const RoomPlan* const> plans) {
   std::ranges::copy_if(plans, std::back_inserter(indoors_), [](const RoomPlan* plan) { return !plan->outdoors; });
   if (indoors_.size() >= kMostCells) throw std::runtime_error("the scene has too many rooms");
@@ -64,14 +68,16 @@ int RoomMap::CellAt(Vec3 point) const {
   return found == indoors_.end() ? kOutdoors : CellOf(**found);
 }
 
-RoomMap::Cells RoomMap::CellsTouching(const Extent& extent) const {
+RoomMap::Cells RoomMap::CellsShowing(const Extent& extent, Vec3 eye) const {
   Cells cells = Bit(CellAt(extent.Center()));
   for (int i = 0; i < std::ssize(indoors_); ++i) {
     if (indoors_[i]->Overlaps(extent)) cells |= Bit(i + 1);
   }
   for (const Opening& opening : openings_) {
-    if (opening.portal->oneWay) continue;
-    if (opening.portal->box.Overlaps(extent)) cells |= Bit(opening.cells[0]) | Bit(opening.cells[1]);
+    if (opening.portal->oneWay || !opening.portal->box.Overlaps(extent)) continue;
+    for (const int side : {0, 1}) {
+      if (!opening.IsBeyond(side, eye)) cells |= Bit(opening.cells[side]);
+    }
   }
   return cells;
 }
@@ -103,9 +109,8 @@ RoomMap::Sight RoomMap::See(Vec3 eye, const Mat4& worldToClip) const {
       const Extent& box = opening.portal->box;
       const bool near = box.DistanceTo(eye) < kThreshold;
       const bool forwards = opening.cells[0] == cell;
-      const float beyond = glm::dot(eye - box.Center(), forwards ? opening.outward : -opening.outward);
       if (opening.portal->oneWay && !forwards) continue;
-      if (!near && (opening.closed || beyond > HalfDepth(box, opening.outward))) continue;
+      if (!near && (opening.closed || opening.IsBeyond(forwards ? 0 : 1, eye))) continue;
 
       const int next = opening.cells[forwards ? 1 : 0];
       const ViewArea before = sight.areas[next];

@@ -26,6 +26,9 @@ class RoomMap {
   };
 
   struct Opening {
+    /// Whether a point lies clearly on the far side, as seen from `cells[side]`.
+    bool IsBeyond(int side, Vec3 point) const;
+
     const Portal* portal = nullptr;
     std::array<int, 2> cells{};
     /// Points from the first cell into the second; zero where the plans leave that open.
@@ -39,8 +42,8 @@ class RoomMap {
 
   int CellOf(const RoomPlan& plan) const;
   int CellAt(Vec3 point) const;
-  /// The cells from which something that fills `extent` can be seen.
-  Cells CellsTouching(const Extent& extent) const;
+  /// The cells in which `eye` may see something that fills `extent`.
+  Cells CellsShowing(const Extent& extent, Vec3 eye) const;
 
   std::span<Opening> Openings() { return openings_; }
 

@@ -43,7 +43,7 @@ std::span<const Surface> SurfaceGatherer::Gather(const Camera& camera, const Vie
     const bool billboard = shape && shape->billboard;
     const Extent extent = renderer->WorldExtent().Grown(billboard ? Length(renderer->Object().Scale()) / 2 : 0);
     if (!whole.Touches(extent) || Length(extent.Size()) < extent.DistanceTo(view.eye) * smallestAngle) continue;
-    const RoomMap::Cells cells = CellsOf(*renderer, extent);
+    const RoomMap::Cells cells = CellsOf(*renderer, extent, view.eye);
     const ViewArea area = sight.Of(cells);
     if (area.IsEmpty() || !Frustum(view.worldToClip, area).Touches(extent)) continue;
 
@@ -59,17 +59,11 @@ std::span<const Surface> SurfaceGatherer::Gather(const Camera& camera, const Vie
   return surfaces_;
 }
 
-std::span<const Surface> SurfaceGatherer::Describe(const MeshRenderer& renderer) {
-  surfaces_.clear();
-  AddSubmeshes(renderer, Shared(renderer, renderer.WorldExtent(), Vec3(0), true), Vec3(0));
-  return surfaces_;
-}
-
-RoomMap::Cells SurfaceGatherer::CellsOf(const MeshRenderer& renderer, const Extent& extent) const {
+RoomMap::Cells SurfaceGatherer::CellsOf(const MeshRenderer& renderer, const Extent& extent, Vec3 eye) const {
   const RoomMap& map = Use<Stage>().rooms.Map();
   const MeshRenderer::Source& source = renderer.GetSource();
   const bool builtIn = source.model && source.model->room && !source.node->moves;
-  return builtIn ? RoomMap::Cells{1} << map.CellOf(*source.model->room) : map.CellsTouching(extent);
+  return builtIn ? RoomMap::Cells{1} << map.CellOf(*source.model->room) : map.CellsShowing(extent, eye);
 }
 
 std::span<const VertexPlace> SurfaceGatherer::Deformed(const MeshRenderer& renderer) {
@@ -127,7 +121,7 @@ void SurfaceGatherer::AddPointLights(Surface& surface, const Extent& extent, Roo
   for (const PointLight* light : stage.pointLights) {
     const Vec3 place = light->Object().Position();
     if (extent.DistanceTo(place) >= light->range || light->intensity <= 0) continue;
-    if ((stage.rooms.Map().CellsTouching({place, place}) & cells) == 0) continue;
+    if ((stage.rooms.Map().CellsShowing({place, place}, place) & cells) == 0) continue;
     const auto farthest = std::ranges::max_element(distances);
     const float distance = Distance(place, surface.center);
     if (distance >= *farthest) continue;

@@ -16,8 +16,6 @@ class SurfaceGatherer {
 
   /// By pass, and within each in the best order. They hold until the next call.
   std::span<const Surface> Gather(const Camera& camera, const View& view, const RoomMap::Sight& sight);
-  /// A renderer's surfaces, whether or not they are seen.
-  std::span<const Surface> Describe(const MeshRenderer& renderer);
 
   /// What multiplies the linear colour of something that moves.
   Vec3 LightOnMoving(Vec3 point) const;
@@ -28,7 +26,7 @@ class SurfaceGatherer {
     std::vector<VertexPlace> places;
   };
 
-  RoomMap::Cells CellsOf(const MeshRenderer& renderer, const Extent& extent) const;
+  RoomMap::Cells CellsOf(const MeshRenderer& renderer, const Extent& extent, Vec3 eye) const;
   std::span<const VertexPlace> Deformed(const MeshRenderer& renderer);
   /// What all of a renderer's surfaces have in common.
   Surface Shared(const MeshRenderer& renderer, const Extent& extent, Vec3 eye, bool studioLight) const;

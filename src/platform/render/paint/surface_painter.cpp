@@ -9,12 +9,6 @@ void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability
 
 }  // namespace
 
-void SurfacePainter::Prepare(const Surface& surface) {
-  ShaderFor(surface);
-  BuffersFor(*surface.mesh);
-  BindTextures(surface);
-}
-
 void SurfacePainter::Draw(const Surface& surface, const View& view) {
   const bool outline = surface.lighting == Surface::Lighting::Outline;
   const bool doubleSided = surface.material->doubleSided && !outline;
@@ -53,14 +47,6 @@ void SurfacePainter::Draw(const Surface& surface, const View& view) {
   counts_.triangles += count / 3;
 }
 
-const gl::Texture& SurfacePainter::PictureTexture(const SurfacePicture& picture) {
-  if (const auto found = pictures_.find(picture.name); found != pictures_.end()) return found->second;
-  Bitmap bitmap = picture.encoded.empty() ? Bitmap::Load(picture.name) : Bitmap::Decode(picture.encoded, picture.name);
-  bitmap.Premultiply();
-  const gl::Sampling sampling{.repeat = picture.repeats, .mipmaps = true};
-  return pictures_.try_emplace(picture.name, bitmap, sampling).first->second;
-}
-
 const SurfaceShader& SurfacePainter::ShaderFor(const Surface& surface) {
   return shaders_.try_emplace(SurfaceShader::VariantOf(surface), surface).first->second;
 }
@@ -94,7 +80,7 @@ void SurfacePainter::BindTextures(const Surface& surface) {
   // Loading a texture binds it, so both are fetched before either is put in its place.
   const bool baked = surface.lighting == Surface::Lighting::Lightmap;
   const gl::Texture* lightmap = baked ? &lightmaps_.Get(*surface.lightmap, surface.levels) : nullptr;
-  if (surface.material->picture) PictureTexture(*surface.material->picture).Bind(SurfaceShader::kPictureUnit);
+  if (surface.material->picture) pictures_.Get(*surface.material->picture).Bind(SurfaceShader::kPictureUnit);
   if (lightmap) lightmap->Bind(SurfaceShader::kLightmapUnit);
 }
 

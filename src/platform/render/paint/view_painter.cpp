@@ -15,7 +15,7 @@ constexpr float kVignette = 0.42f;
 const Vec3 kToSun(-0.42f, 0.4f, -0.56f);
 
 bool Shows(const Extent& extent, const View& view, const RoomMap::Sight& sight) {
-  const ViewArea area = sight.Of(Use<Stage>().rooms.Map().CellsTouching(extent));
+  const ViewArea area = sight.Of(Use<Stage>().rooms.Map().CellsShowing(extent, view.eye));
   return !area.IsEmpty() && Frustum(view.worldToClip, area).Touches(extent);
 }
 
@@ -32,13 +32,8 @@ void ViewPainter::BeginFrame() {
   Stage& stage = Use<Stage>();
   stage.rooms.Refresh();
   daylight_ = Daylight::At(stage.skies.empty() ? kNoon : stage.skies.back()->timeOfDay);
+  pictures_.BeginFrame();
   gatherer_.BeginFrame(daylight_.dayTerm);
-}
-
-void ViewPainter::Prepare() {
-  for (const MeshRenderer* renderer : Use<Stage>().renderers) {
-    for (const Surface& surface : gatherer_.Describe(*renderer)) surfaces_.Prepare(surface);
-  }
 }
 
 void ViewPainter::Draw(const Camera& camera, glm::ivec4 viewport, bool flipped) {
@@ -121,9 +116,9 @@ void ViewPainter::DrawParticles(const Camera& camera, const View& view, const Ro
 
 const gl::Texture& ViewPainter::ParticleTexture(const Picture& picture) {
   if (!picture) return sprites_.Blob();
-  const gl::Texture*& texture = particleTextures_[picture.name];
-  if (!texture) texture = &surfaces_.PictureTexture(*PictureFile(picture, false));
-  return *texture;
+  auto& file = particlePictures_[picture.name];
+  if (!file) file = PictureFile(picture, false);
+  return pictures_.Get(*file);
 }
 
 }  // namespace fm

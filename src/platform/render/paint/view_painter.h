@@ -10,11 +10,9 @@ namespace fm {
 /// Draws what one camera sees into the framebuffer that is bound.
 class ViewPainter {
  public:
-  explicit ViewPainter(DrawCounts& counts) : surfaces_(counts), sprites_(counts), sky_(counts) {}
+  explicit ViewPainter(DrawCounts& counts) : surfaces_(pictures_, counts), sprites_(counts), sky_(counts) {}
 
   void BeginFrame();
-  /// Loads what every renderer on the stage needs.
-  void Prepare();
   void Draw(const Camera& camera, glm::ivec4 viewport, bool flipped);
 
   SpritePainter& Sprites() { return sprites_; }
@@ -27,10 +25,11 @@ class ViewPainter {
 
   Daylight daylight_;
   SurfaceGatherer gatherer_;
+  SurfacePictures pictures_;
   SurfacePainter surfaces_;
   SpritePainter sprites_;
   SkyPainter sky_;
-  std::unordered_map<std::string, const gl::Texture*> particleTextures_;
+  std::unordered_map<std::string, std::shared_ptr<const SurfacePicture>> particlePictures_;
 };
 
 }  // namespace fm
