@@ -26,6 +26,7 @@ class Assistant : public Component {
   float readingTime = 6;  // seconds for which the panel stays at least
 
  private:
+  Routine OfferSkip();
   void CheckCinematicSkipButtonStatus();
   Routine MakeWayForControls();
 };

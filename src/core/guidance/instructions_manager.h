@@ -4,6 +4,7 @@
 
 namespace fm {
 
+class Image;
 class Text;
 
 /// The instruction line: it shows the level's steps one at a time. The current one is `Constant::InstructionsCount`.
@@ -21,8 +22,11 @@ class InstructionsManager : public Component {
   void ChangeInstructionText(const std::string& text);
 
   void OnStarted() override;
+  void OnFrame() override;
 
   Ref<Text> instructionsText;
+  /// Behind the text; hidden while there is none.
+  Ref<Image> plate;
   std::vector<std::string> instructions;
   float hintTime = 1;  // seconds of typing
 };

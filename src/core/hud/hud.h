@@ -12,6 +12,7 @@ class DoorButtons;
 class DoorManual;
 class ControlsAdapter;
 class EnergyMeter;
+class Image;
 class InstructionPanels;
 class InstructionsManager;
 class ItemTray;
@@ -143,6 +144,9 @@ class HUD : public Component {
 
   Ref<Button> interactButton, dropItemBtn, crouchBtn, jumpBtn, hintsBtn, pauseBtn;
   Ref<SceneObject> JoyStick, touchControls;
+  /// A tutorial shows these only with all the others.
+  std::vector<Ref<SceneObject>> untaughtControls;
+  Ref<Image> crouchIcon;
   Picture crouchStateSprite, standStateSprite;
   Ref<SceneObject> HUDITems, energyPanel, economystarspanel, Assistant;
   Ref<SceneObject> rotateTutorialScreen, forwardJoystickTutorial, RunTutorial, StunGunTutorial;
@@ -163,8 +167,8 @@ class HUD : public Component {
  private:
   Routine CheckConnectivity();
   void SetPlayerFree(bool free);
-  void ShowElement(HUDElementsID element, bool shown);
-  Component* PulseOf(HUDElementsID element) const;
+  /// Null for an element that is no object, or that this scene lacks.
+  SceneObject* ObjectFor(HUDElementsID element) const;
   void ClearScreenForEnding();
   void showLevelFailPopup();
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/scene/signal.h"
 #include "platform/scene/system.h"
 
 namespace fm {
@@ -40,6 +41,13 @@ class Engine {
   /// The app goes to the background or comes back.
   void SetPaused(bool paused);
   void ReportLowMemory();
+  /// Asks whoever keeps pictures or the like that no scene needs to let go of them.
+  void ReleaseUnusedAssets() const { onReleaseAssets.Raise(); }
+  Signal<> onReleaseAssets;
+
+  /// The pace, in frames a second, that the entry's loop keeps.
+  void SetFrameRate(int frameRate) { frameRate_ = frameRate > 0 ? frameRate : 1; }
+  int FrameRate() const { return frameRate_; }
   /// Tells the components that the app ends in order. Destroying the engine without it is an abrupt end.
   void AnnounceQuit();
 
@@ -56,6 +64,7 @@ class Engine {
   };
 
   std::vector<Entry> systems_;
+  int frameRate_ = 60;
   bool quitRequested_ = false;
 };
 

@@ -1,0 +1,107 @@
+#include "core/level/level_data.h"
+
+#include "core/game_manager.h"
+#include "core/guidance/instructions_manager.h"
+#include "core/hud/hud.h"
+#include "core/state/constant.h"
+#include "core/utility/object_lists.h"
+#include "interaction/items/item_collection.h"
+#include "platform/platform.h"
+
+namespace fm {
+namespace {
+
+Routine SwitchLater(Ref<SceneObject> object, float delay, bool shown) {
+  co_await Seconds(delay);
+  if (object) object->SetActive(shown);
+}
+
+void SwitchAllLater(Component& owner, const std::vector<Ref<SceneObject>>& objects, const std::vector<float>& delays,
+                    bool shown) {
+  for (size_t i = 0; i < objects.size(); ++i)
+    owner.Start(SwitchLater(objects[i], i < delays.size() ? delays[i] : 0, shown));
+}
+
+void ShowStep(int step) { GameManager::Instance->mhud->instructionManager->ShowNextInstruction(step); }
+
+}  // namespace
+
+void ItemContextPair::Describe(Type<ItemContextPair>& type) {
+  type.Field("itemName", &ItemContextPair::itemName).Required();
+  type.Field("contextToUpdate", &ItemContextPair::contextToUpdate).Required().AtLeast(0);
+}
+
+REGISTER_COMPONENT(LevelData);
+
+void LevelData::Describe(Type<LevelData>& type) {
+  type.Field("PlayerStartPosition", &LevelData::PlayerStartPosition).Required();
+  type.Field("NeighbourStartPosition", &LevelData::NeighbourStartPosition).Required();
+  type.Field("objectsToShowOnStart", &LevelData::objectsToShowOnStart);
+  type.Field("timeBeforeObjectsAppearance", &LevelData::timeBeforeObjectsAppearance).AtLeast(0);
+  type.Field("objectsToHideOnStart", &LevelData::objectsToHideOnStart);
+  type.Field("timeBeforeObjectsDisappearance", &LevelData::timeBeforeObjectsDisappearance).AtLeast(0);
+  type.Field("assistantText", &LevelData::assistantText);
+  type.Field("Instructions", &LevelData::Instructions);
+  type.Field("giveInstructionInStart", &LevelData::giveInstructionInStart);
+  type.Field("contexualHints", &LevelData::contexualHints);
+  type.Field("itemContextPairs", &LevelData::itemContextPairs);
+  type.Field("levelItems", &LevelData::levelItems);
+  type.Field("doorsToLock", &LevelData::doorsToLock);
+  type.Field("windowsToLock", &LevelData::windowsToLock);
+  type.Field("chockeysToLock", &LevelData::chockeysToLock);
+  type.Field("enemyTasksInLevels", &LevelData::enemyTasksInLevels);
+  type.Field("isBotMode", &LevelData::isBotMode);
+  type.Field("EnemySpeed", &LevelData::EnemySpeed).AtLeast(0);
+  type.Field("DistanceFromPlayerForRandomMovement", &LevelData::DistanceFromPlayerForRandomMovement).AtLeast(0);
+  type.Field("IsTutorialLevel", &LevelData::IsTutorialLevel);
+  type.Field("showHUDInStart", &LevelData::showHUDInStart);
+  type.Field("fullScreenStartTaskNum", &LevelData::fullScreenStartTaskNum);
+  type.Field("fullScreenEndTaskNum", &LevelData::fullScreenEndTaskNum);
+  type.Field("onBuilt", &LevelData::onBuilt);
+  type.Field("favourablePoints", &LevelData::favourablePoints);
+}
+
+void LevelData::StartObjectManipulation() {
+  SwitchAllLater(*this, objectsToShowOnStart, timeBeforeObjectsAppearance, true);
+  SwitchAllLater(*this, objectsToHideOnStart, timeBeforeObjectsDisappearance, false);
+}
+
+void LevelData::ImmediateObjectManipulation() {
+  StopRoutines();
+  SetAllActive(objectsToShowOnStart, true);
+  SetAllActive(objectsToHideOnStart, false);
+}
+
+const ItemContextPair* LevelData::PairOf(ItemName itemName) const {
+  const auto pair = std::ranges::find(itemContextPairs, itemName, &ItemContextPair::itemName);
+  return pair == itemContextPairs.end() ? nullptr : &*pair;
+}
+
+void LevelData::UpdateContextByItem(ItemName itemName) const {
+  if (const ItemContextPair* pair = PairOf(itemName)) {
+    Log::Write("Updating ");
+    ShowStep(pair->contextToUpdate);
+  }
+}
+
+void LevelData::ContextByItemDrop(ItemName itemName) const {
+  if (PairOf(itemName)) ShowStep(Constant::previousInstructionIndex);
+}
+
+ItemCollection* LevelData::CheckForLevelBasedItem(ItemName itemName) const {
+  for (const Ref<ItemCollection>& item : levelItems) {
+    if (item && item->itemName == itemName) return item;
+  }
+  return nullptr;
+}
+
+void LevelData::RemoveFromFavourablePoints(bool favourable) {
+  const auto first = std::find(favourablePoints.begin(), favourablePoints.end(), favourable);
+  if (first != favourablePoints.end()) favourablePoints.erase(first);
+}
+
+bool LevelData::HasNegativeScenario() const {
+  return std::find(favourablePoints.begin(), favourablePoints.end(), false) != favourablePoints.end();
+}
+
+}  // namespace fm
