@@ -5,15 +5,16 @@ from math import cos, pi, sin
 from mathutils import Quaternion, Vector
 
 from kit.placement import at
-from kit.shapes import ball, extrusion, tube
+from kit.shapes import ball, extrusion, lathe, tube
 
 
 def splat(radius, paint, drips=3):
     """A blob thrown at a wall that faces +Y."""
-    ball((0, 0, 0), (radius * 0.75, radius * 0.22, radius * 0.7), paint, sides=10)
+    ball((0, 0, 0), (radius * 0.75, radius * 0.22, radius * 0.7), paint, sides=14)
     for lobe in range(7):
         angle, reach = lobe * 2 * pi / 7 + 0.3, radius * (0.62 + 0.1 * (lobe * 3 % 4))
-        ball((reach * cos(angle), -radius * 0.08, reach * sin(angle)), (radius * 0.27, radius * 0.15, radius * 0.27), paint, sides=6)
+        with at((reach * cos(angle), -radius * 0.05, reach * sin(angle)), rx=-90, scale=radius):
+            lathe((0, 0, 0), [(0.27, -0.1), (0.26, 0.03), (0.16, 0.12), (0.01, 0.15)], paint, 9, 1)
     for drip in range(drips):
         x, length = radius * 0.45 * (drip - (drips - 1) / 2), radius * (1.5 - 0.3 * (drip * 2 % 3))
         tube([(x, 0, -radius * 0.4, radius * 0.14), (x, 0, -length * 0.8, radius * 0.07), (x, 0, -length, radius * 0.12),

@@ -83,6 +83,7 @@ def model(view=CORNER, shiny=False, grounded=True):
             if view:
                 _write_picture(root, name, view)
 
+        build.shapes = make_shapes  # For scripts that make the thing a part of something else.
         return build
 
     return decorate

@@ -38,32 +38,37 @@ def sided(point, sign):
     return Vector((point[0] * sign, point[1], point[2]))
 
 
+def arm_bones(build, side, sign, trunk):
+    def in_hand(forward, down):
+        return Vector(build.wrist) + Vector((0, forward, -down)) * build.hand_size
+
+    bones = [("Arm", "Shoulder", build.shoulder), ("Forearm", "Arm", build.elbow), ("Hand", "Forearm", build.wrist),
+             ("Fingers", "Hand", in_hand(0, KNUCKLES)), ("FingerTips", "Fingers", in_hand(0, MID_FINGER)),
+             ("Index", "Hand", in_hand(0.03, KNUCKLES)), ("IndexTip", "Index", in_hand(0.03, MID_FINGER)),
+             ("Thumb", "Hand", in_hand(0.025, 0.03))]
+    return [(side + "Shoulder", trunk, (sign * 0.04, 0, build.shoulder[2])),
+            *((side + bone, side + parent, sided(point, sign)) for bone, parent, point in bones)]
+
+
+def add_grips(figure):
+    """Sockets inside the fists."""
+    for side, sign in SIDES:
+        inside = Vector(figure.build.wrist) + Vector((-0.032, 0, -0.085)) * figure.build.hand_size
+        figure.socket(side + "Grip", side + "Hand", sided(inside, sign))
+
+
 class Biped(Figure):
     def __init__(self, name, build, more_bones=(), solve_more=None):
         bones = [(build.pelvis, None, (0, 0, build.hip[2])), ("Spine", build.pelvis, (0, 0, build.spine)),
                  ("Chest", "Spine", (0, 0, build.chest)), ("Neck", "Chest", (0, 0, build.neck)),
                  ("Head", "Neck", (0, 0, build.head))]
         for side, sign in SIDES:
-            def in_hand(forward, down):
-                return Vector(build.wrist) + Vector((0, forward, -down)) * build.hand_size
-
-            limbs = [("Shoulder", "Chest", (0.04, 0, build.shoulder[2])), ("Arm", "Shoulder", build.shoulder),
-                     ("Forearm", "Arm", build.elbow), ("Hand", "Forearm", build.wrist),
-                     ("Fingers", "Hand", in_hand(0, KNUCKLES)), ("FingerTips", "Fingers", in_hand(0, MID_FINGER)),
-                     ("Index", "Hand", in_hand(0.03, KNUCKLES)), ("IndexTip", "Index", in_hand(0.03, MID_FINGER)),
-                     ("Thumb", "Hand", in_hand(0.025, 0.03)), ("Thigh", build.pelvis, build.hip),
-                     ("Shin", "Thigh", build.knee), ("Foot", "Shin", build.ankle), ("Gaze", "Head", build.eye)]
-            bones += [(side + bone, parent if parent in ("Chest", "Head", build.pelvis) else side + parent,
-                       sided(point, sign)) for bone, parent, point in limbs]
+            bones += [*arm_bones(build, side, sign, "Chest"), (side + "Thigh", build.pelvis, sided(build.hip, sign)),
+                      (side + "Shin", side + "Thigh", sided(build.knee, sign)),
+                      (side + "Foot", side + "Shin", sided(build.ankle, sign)), (side + "Gaze", "Head", sided(build.eye, sign))]
         super().__init__(name, bones + list(more_bones), _solve)
         self.build = build
         self.solve_more = solve_more
-
-    def add_grips(self):
-        """Sockets inside the fists."""
-        for side, sign in SIDES:
-            inside = Vector(self.build.wrist) + Vector((-0.032, 0, -0.085)) * self.build.hand_size
-            self.socket(side + "Grip", side + "Hand", sided(inside, sign))
 
 
 def _solve(figure, pose):
@@ -80,7 +85,7 @@ def _solve(figure, pose):
 
     spaces = [posture.carry("Chest"), posture.carry("Head"), posture.carry(figure.build.pelvis), floor]
     for side, sign in SIDES:
-        _solve_arm(posture, side, sign, pose[side.lower()], pose["shrug"], spaces)
+        solve_arm(posture, side, sign, pose[side.lower()], pose["shrug"], spaces)
         _solve_leg(posture, side, sign, pose[side.lower() + "_foot"], floor)
         pop = float(pose["pop"])
         posture.bend(side + "Gaze", turn((-pose["gaze"][1], 0, pose["gaze"][0] - sign * pose["cross"])),
@@ -117,7 +122,7 @@ def _reach(posture, bones, start, goal, bulge, resting_bulge, stretch=1):
     return points[2]
 
 
-def _solve_arm(posture, side, sign, hand, shrug, spaces):
+def solve_arm(posture, side, sign, hand, shrug, spaces):
     places = hand[PLACES].reshape(-1, 4)
     palm, bearing = Vector(), Quaternion((0, 0, 0, 0))
     chest = spaces[0].to_quaternion()

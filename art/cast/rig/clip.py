@@ -1,4 +1,4 @@
-"""Clips are written as key poses in order. Arcs, overshoot, breathing and blinks are added when they are sampled."""
+"""Clips are written as key poses in order. Arcs, overshoot and breathing are added when they are sampled."""
 
 from dataclasses import dataclass, field
 from math import ceil, pi, sin
@@ -91,9 +91,8 @@ class Clip:
         """Calls these on her components at the last key."""
         self.events += [(self.length, name) for name in names]
 
-    def mirror(self, source):
-        """Makes this clip the other one's mirror image."""
-        source(self)
+    def mirror(self):
+        """Swaps left and right in all the keys so far."""
         self.keys = [Key(key.time, mirrored(key.pose), key.easing) for key in self.keys]
 
     def sample(self):
@@ -125,12 +124,10 @@ class Clip:
         return pose
 
     def _live(self, time, pose):
-        """A figure at rest still breathes and blinks."""
+        """A figure at rest still breathes."""
         if self.length < 1.5 or "stretch" not in pose:
             return
         pose["stretch"] = pose["stretch"] + 0.004 * sin(2 * pi * time / self.length * max(1, round(self.length / 2.6)))
-        if self.loop and pose["face"].sum() < 0.7:
-            pose["blink"] = np.maximum(pose["blink"], np.clip(1.5 - abs(time % 3.1 - 1.1) / 0.07, 0, 1))
 
 
 def spring(targets, step, frequency, damping, loop):

@@ -46,6 +46,7 @@ class Face:
         self.features = features
         self.frame = current_frame()
         self._surface = surface_of([skull])
+        self.skull_vertices = len(skull.data.vertices)
         self._morphed = []  # (object, function from an expression to its vertices)
         self.follow_jaw(skull)
 

@@ -87,7 +87,8 @@ bool LayerPlayer::Allows(const Graph::Transition& transition, std::span<const fl
 void LayerPlayer::TakeTransition(std::span<float> parameters) {
   const int selected = SelectedState(parameters);
   const bool newlySelected = std::exchange(lastSelected_, selected) != selected && selected >= 0;
-  if (newlySelected && selected != playing_.back().state) return Go(selected, std::nullopt);
+  // A loop carries on when it is selected anew, but a reaction starts over, as for a second slap on the same cheek.
+  if (newlySelected && (selected != playing_.back().state || !State().loops)) return Go(selected, std::nullopt);
 
   const auto isTrigger = [this](const Graph::Condition& condition) {
     return graph_->parameters[condition.parameter].kind == Graph::Parameter::Kind::Trigger;

@@ -10,11 +10,8 @@ clips = Repertoire()
 def _face(name, expression, **more):
     @clips.add(name, changed(STAND, face=expression, **more), loop=True, fade=0.15)
     def write(c):
-        c.to(1.0, face={expression: 0.88})
-        c.to(0.08, blink=1)
-        c.to(0.12, blink=0)
-        c.to(1.0, face={expression: 1})
-        c.hold(0.8)
+        c.to(0.7, face={expression: 0.88})
+        c.home(0.7)
 
 
 _face("IdleFace", "Idle")

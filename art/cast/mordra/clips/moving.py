@@ -27,6 +27,7 @@ def idle(c):
 
 @clips.add("Walk", changed(STAND, spine=(3, 0, 0), head=(-8, 0, 0), at=(0, 0, -0.012)), loop=True)
 def walk(c):
+    c.event("MakeNormalEyes")  # In case a fit of rage was cut short.
     stride(c, WALK_SPEED, 1.0, planted=0.58, lift=0.07, bounce=0.018, sway=6, footsteps=FOOTSTEPS,
            swing=(hand((0.33, -0.12, 0.81), "down out", "in back"), hand((0.28, 0.24, 0.88), "forward down", "in down")))
 
@@ -73,6 +74,14 @@ def attack(c):
 def carry(c):
     """For the arm layers."""
     c.hold(1)
+
+
+@clips.add("Crouch", changed(SQUATTING, hands=moved(CLAWING, -0.05, 0, -0.1), gaze=(0, 0), head=(-55, 0, 0), face="Smug"), loop=True)
+def crouch(c):
+    """Lying in wait, in the match."""
+    c.to(0.8, gaze=(20, 0), head=(-55, 0, 14))
+    c.to(1.2, gaze=(-20, 0), head=(-55, 0, -14))
+    c.home(0.8)
 
 
 def _handle(name, start, leaning, spot, both, taking):

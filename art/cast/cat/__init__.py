@@ -1,0 +1,1 @@
+"""The ginger cat."""

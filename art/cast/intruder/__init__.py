@@ -1,0 +1,1 @@
+"""The intruder: a schoolchild in a red cap."""

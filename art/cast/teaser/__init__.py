@@ -1,0 +1,1 @@
+"""Mordra in close-up, for the teaser."""
