@@ -9,12 +9,13 @@ from furniture.palette import BLUE, DARK, GOLD, IRON, LEAVES, RED, STEEL, STONE,
 from furniture.seats import SEAT
 from house.model import anchor, anchors, node, stand
 from house.shapes import about, ball, block, box, cylinder, lathe, solid, solid_block, solid_post, tube
+from kit.colours import mix
 from kit.placement import at
 
 PETALS = ("f0607a", YELLOW, WHITE, "b070d8", "f08a3c")
 
 
-def tree(scale=1.0, leaves=LEAVES, fruit=None, sides=10):
+def tree(scale=1.0, leaves=LEAVES, fruit=None, sides=14):
     with at(rz=random.uniform(0, 360), scale=scale):
         tube([(0, 0, -0.1, 1.6), (0.03, 0, 0.5), (-0.08, 0, 1.6, 0.85), (0.05, 0, 3, 0.6)], 0.24, "8a5634", 7, 1)
         crowns = ((0, 0, 4.1, 1.45), (1.05, 0.2, 3.3, 1.1), (-0.7, 0.85, 3.4, 1.1), (-0.5, -0.95, 3.25, 1.05))
@@ -23,12 +24,14 @@ def tree(scale=1.0, leaves=LEAVES, fruit=None, sides=10):
             if fruit and index:
                 for turn in (-0.7, 0.6):
                     angle = np.arctan2(y, x) + turn
-                    ball((x + radius * 0.9 * np.cos(angle), y + radius * 0.9 * np.sin(angle), z - 0.3 + turn * 0.2), 0.11, fruit, sides=5)
+                    ball((x + radius * 0.9 * np.cos(angle), y + radius * 0.9 * np.sin(angle), z - 0.3 + turn * 0.2),
+                         0.11, fruit, sides=5)
         solid_post(0.3, 2.5)
 
 
 def bare_tree():
-    tube([(0, 0, -0.1, 1.7), (0.1, 0, 0.8), (-0.15, 0.1, 2, 0.8), (0.2, 0, 3.2, 0.4), (0, 0, 4, 0.05)], 0.22, "5f4a50", 7)
+    tube([(0, 0, -0.1, 1.7), (0.1, 0, 0.8), (-0.15, 0.1, 2, 0.8), (0.2, 0, 3.2, 0.4), (0, 0, 4, 0.05)], 0.22, "5f4a50",
+         7)
     for index in range(5):
         with at((0, 0, 1.5 + index * 0.35), rz=index * 137, scale=1 - index * 0.12):
             tube([(0, 0, 0), (0.6, 0, 0.25, 0.8), (1.0, 0.2, 0.9, 0.5), (1.5, 0, 1.1, 0.05)], 0.1, "5f4a50", 5)
@@ -38,7 +41,7 @@ def bare_tree():
 def bush(size=0.7, petals=None):
     with at(rz=random.uniform(0, 360), scale=size):
         for index, (x, y, radius) in enumerate(((0, 0, 0.9), (0.6, 0.2, 0.62), (-0.5, -0.35, 0.66))):
-            ball((x, y, radius * 0.75), radius, LEAVES[index], sides=9)
+            ball((x, y, radius * 0.75), radius, LEAVES[index], sides=12)
         for index in range(6 if petals else 0):
             with at((0, 0, 0.68), rz=index * 137, ry=20 + index * 10):
                 ball((0, 0, 0.88), 0.11, petals, sides=5)
@@ -124,7 +127,8 @@ def lounger(name, paint):
 
 def parasol(paint):
     lathe((0, 0, 0), [(0.22, 0), (0.2, 0.08), (0.03, 0.1), (0.03, 2.9)], WHITE, 6, 1)
-    for profile, colour in (([(1.45, 2.35), (0.8, 2.68), (0.03, 2.85)], paint), ([(0.03, 2.8), (1.45, 2.35)], "fbe8d0"),
+    for profile, colour in (([(1.45, 2.35), (0.8, 2.68), (0.03, 2.85)], paint),
+                            ([(0.03, 2.8), (1.45, 2.35)], mix(paint, "ffffff", 0.35)),
                             ([(1.46, 2.22), (1.45, 2.36)], WHITE), ([(1.44, 2.36), (1.45, 2.22)], WHITE)):
         lathe((0, 0, 0), profile, colour, 10, 1, caps=False)
     solid_post(0.1, 2.2)
@@ -133,7 +137,7 @@ def parasol(paint):
 def lamp_post(height=2.4):
     lathe((0, 0, 0), [(0.14, 0), (0.1, 0.4), (0.045, 0.5), (0.04, height)], IRON, 6, 1)
     with at((0, 0, height + 0.05), scale=1.5):
-        ornaments.lantern_head(1.1)
+        ornaments.lantern_head(2.0)
     solid_post(0.13, height)
 
 
@@ -189,7 +193,8 @@ def car(paint="e878a8"):
                 for y in (-1.2, 1.2):
                     ball((x * 0.74, y, 0.6), (0.26, 0.62, 0.36), gloss, 0.8, 12)
                 for low, high in ((0.78, 0.48), (-0.25, -0.25), (-1.28, -0.98)):
-                    tube([(x * (0.76 if low == high else 0.64), low, 0.95), (x * (0.7 if low == high else 0.56), high, 1.55)], 0.055, gloss)
+                    tube([(x * (0.76 if low == high else 0.64), low, 0.95),
+                          (x * (0.7 if low == high else 0.56), high, 1.55)], 0.055, gloss)
         ball((0, -0.25, 1.1), (0.73, 1.06, 0.5), "shiny_8fc8ec", 0.6, 16)
         for x in (-1, 1):
             for y in (-1.2, 1.2):
@@ -198,7 +203,8 @@ def car(paint="e878a8"):
                     lathe((0, 0, 0.24), [(0.23, 0), (0.21, 0.025), (0.13, 0.03), (0.03, 0.07)], f"shiny_{WHITE}", 12, 1)
             ball((x * 0.66, 1.76, 0.8), (0.15, 0.13, 0.15), "shiny_fff2b8", sides=8)
             ball((x * 0.62, -1.85, 0.78), 0.09, f"shiny_{RED}", sides=6)
-            tube([(-0.85, x * 1.85, 0.42), (-0.55, x * 2.03, 0.42), (0.55, x * 2.03, 0.42), (0.85, x * 1.85, 0.42)], 0.07, f"shiny_{STEEL}")
+            tube([(-0.85, x * 1.85, 0.42), (-0.55, x * 2.03, 0.42), (0.55, x * 2.03, 0.42), (0.85, x * 1.85, 0.42)],
+                 0.07, f"shiny_{STEEL}")
         ball((0, 1.96, 0.68), (0.35, 0.06, 0.14), f"shiny_{STEEL}", 0.6, 8)
         solid(about(1.95), about(4.1), (0, 1.05))
         solid(about(1.4), (-1.25, 0.75), (1.05, 1.68))

@@ -36,7 +36,8 @@ def stove(paint=RED):
         tube([(-0.3, 0.04, 0.42), (-0.26, 0.09, 0.42), (0.26, 0.09, 0.42), (0.3, 0.04, 0.42)], 0.015, GOLD, 5, 1)
     with at((-0.27, 0.19, WORKTOP + 0.015), rz=40, scale=1.25):
         clutter.teapot(YELLOW)
-    prism([(-0.65, 2.05), (0.65, 2.05), (0.65, 2.18), (0.28, 2.6), (0.28, 3.2), (-0.28, 3.2), (-0.28, 2.6), (-0.65, 2.18)],
+    prism([(-0.65, 2.05), (0.65, 2.05), (0.65, 2.18), (0.28, 2.6), (0.28, 3.2), (-0.28, 3.2), (-0.28, 2.6),
+           (-0.65, 2.18)],
           (0, 0.5), CREAM)
     block(about(1.36), (0, 0.54), (2.02, 2.12), "d0803c", 0.02)
     lamp((0, 0.4, 1.85), 0.15)
@@ -81,7 +82,8 @@ def fridge(paint="8fd8d0"):
         with at((0, 0.19, z)):
             clutter.row_of(clutter.bottle, clutter.carton)(-0.4, 0.4)
     anchors("FridgeItem", [(0, 0.48, z) for z in (0.9, 1.35, 0.47)])
-    with at((0, 0.72, 0)), node("Fridge", "cupboard"), at((-0.5, 0, 0)), node("FridgeLeft", "part", moves=1, collider="box"):
+    with at((0, 0.72, 0)), node("Fridge", "cupboard"), at((-0.5, 0, 0)), node("FridgeLeft", "part", moves=1,
+                                                                              collider="box"):
         box((0.5, 0.05, 1.16), (1.0, 0.1, 1.64), f"shiny_{paint}", 0.045)
         tube([(0.88, 0.1, 1.0), (0.88, 0.16, 1.05), (0.88, 0.16, 1.35), (0.88, 0.1, 1.4)], 0.02, f"shiny_{STEEL}", 5, 1)
         for x, z, colour in ((0.35, 1.5, YELLOW), (0.55, 1.22, WHITE)):

@@ -73,21 +73,21 @@ def floor_lamp(trim="e8804a"):
     lathe((0, 0, 0), [(0.18, 0), (0.14, 0.04), (0.025, 0.09), (0.018, 0.65), (0.04, 0.72), (0.018, 0.8), (0.018, 1.45)],
           GOLD, 8, 1)
     _shade(1.42, 0.28, 0.36, trim)
-    lamp((0, 0, 1.65), 0.55, "ffcf90", 0.07)
+    lamp((0, 0, 1.65), 0.8, "ffc070", 0.07)
     solid_post(0.16, 1.75)
 
 
 def table_lamp(paint, trim="e8804a"):
     lathe((0, 0, 0), [(0.06, 0), (0.1, 0.1), (0.03, 0.22), (0.015, 0.3)], paint, 8)
     _shade(0.28, 0.17, 0.22, trim)
-    lamp((0, 0, 0.43), 0.3, "ffcf90", 0.05)
+    lamp((0, 0, 0.43), 0.45, "ffc070", 0.05)
 
 
 def sconce():
     ball((0, 0, -0.08), (0.06, 0.03, 0.1), GOLD, sides=6)
     tube([(0, 0, -0.1), (0, 0.13, -0.16), (0, 0.19, -0.02)], 0.013, GOLD, 4)
     lathe((0, 0.19, -0.03), [(0.03, 0), (0.085, 0.06), (0.07, 0.13), (0.1, 0.19)], BULB, 8, 1)
-    lamp((0, 0.22, 0.15), 0.25, "ffcf90", 0.05)
+    lamp((0, 0.22, 0.15), 0.35, "ffc070", 0.05)
 
 
 def lantern():
@@ -96,14 +96,14 @@ def lantern():
         lantern_head()
 
 
-def lantern_head(power=0.45):
+def lantern_head(power=0.7):
     lathe((0, 0, 0), [(0.07, 0), (0.11, 0.22)], BULB, 6, 1)
     lathe((0, 0, 0.22), [(0.15, 0), (0.02, 0.12)], IRON, 6, 1)
     lathe((0, 0, -0.05), [(0.02, 0), (0.085, 0.05)], IRON, 6, 1)
     lamp((0, 0, 0.1), power, "ffc880", 0.1)
 
 
-def ceiling_lamp(ceiling=3.2, shade=None, power=1.3, colour="ffe8c8"):
+def ceiling_lamp(ceiling=3.2, shade=None, power=1.3, colour="ffe2b8"):
     """A glass bowl, or a bulb under a metal shade of that paint."""
     with at((0, 0, ceiling)):
         lathe((0, 0, -0.06), [(0.05, 0), (0.16, 0.06)], IRON if shade else GOLD, 10, 1)
@@ -115,7 +115,7 @@ def ceiling_lamp(ceiling=3.2, shade=None, power=1.3, colour="ffe8c8"):
             lathe((0, 0, -0.62), [(0.04, 0), (0.22, 0.06), (0.31, 0.2)], BULB, 12)
             lathe((0, 0, -0.44), [(0.325, 0), (0.325, 0.04)], GOLD, 12, 1, caps=False)
             ball((0, 0, -0.64), 0.035, GOLD, sides=6)
-        lamp((0, 0, -0.8), power, colour, 0.15)
+        lamp((0, 0, -0.95), power, colour, 0.15)
 
 
 def chandelier(ceiling=3.2):
@@ -123,7 +123,8 @@ def chandelier(ceiling=3.2):
         lathe((0, 0, -0.06), [(0.08, 0), (0.4, 0.06)], CREAM, 16, 1)
         lamp((0, 0, -0.7), 1.5, "ffe2b8", 0.25)
         with at((0, 0, -0.9)), prop("Chandelier", roams=True):
-            lathe((0, 0, 0), [(0.01, 0), (0.11, 0.1), (0.04, 0.22), (0.08, 0.36), (0.02, 0.5), (0.015, 0.85)], f"shiny_{GOLD}", 8)
+            lathe((0, 0, 0), [(0.01, 0), (0.11, 0.1), (0.04, 0.22), (0.08, 0.36), (0.02, 0.5), (0.015, 0.85)],
+                  f"shiny_{GOLD}", 8)
             for angle in range(0, 360, 60):
                 with at(rz=angle):
                     tube([(0.05, 0, 0.2), (0.25, 0, 0.1), (0.48, 0, 0.14), (0.55, 0, 0.28)], 0.017, f"shiny_{GOLD}", 5)
@@ -149,7 +150,8 @@ def leaf(length, width, paint, droop=0.3):
               for dx, dy in ((0.05, 0), (-0.25, 1), (-0.1, 0), (-0.25, -1))]
              for t, bulge in ((0, 0.08), (0.35, 0.15), (0.55, 0.85), (0.78, 1), (1, 0.08))]
     surface([point for ring in rings for point in ring],
-            [(4 * j + i, 4 * j + (i + 1) % 4, 4 * j + 4 + (i + 1) % 4, 4 * j + 4 + i) for j in range(4) for i in range(4)], paint)
+            [(4 * j + i, 4 * j + (i + 1) % 4, 4 * j + 4 + (i + 1) % 4, 4 * j + 4 + i) for j in range(4)
+             for i in range(4)], paint)
 
 
 def plant(scale=1.3, pot=CLAY):

@@ -5,7 +5,7 @@ from furniture.palette import CREAM, DARK, GOLD, IRON, PURPLE, RED, STEEL, TEAL,
 from furniture.seats import leg
 from house import patterns, pictures
 from house.model import anchor, anchors, lamp, node, prop, stand
-from house.shapes import (about, ball, block, box, cylinder, lathe, prism, solid, solid_block, solid_post, tube, upright)
+from house.shapes import about, ball, block, box, cylinder, lathe, prism, solid, solid_block, solid_post, tube, upright
 from kit.placement import at
 
 
@@ -59,14 +59,16 @@ def television():
         for z in (0.16, 0.23, 0.3, 0.37):
             box((-0.5, 0.26, z), (0.16, 0.012, 0.03), DARK, 0)
         with at((0.12, 0.29, 0.45)), node("TvPicture", inactive=1):
-            upright([(*about(0.84), *about(0.62))], 0, patterns.texture("screen", pictures.horror_show()), uvs=pictures.WHOLE)
+            upright([(*about(0.84), *about(0.62))], 0, patterns.texture("screen", pictures.horror_show()),
+                    uvs=pictures.WHOLE)
     ball((0, 0.4, 1.43), (0.1, 0.1, 0.07), IRON, sides=8)
     for side in (-1, 1):
         tube([(0, 0.4, 1.45), (side * 0.3, 0.4, 1.95)], 0.009, STEEL, 4)
         ball((side * 0.3, 0.4, 1.95), 0.025, RED, sides=5)
     box((-1.15, 0.05, 0.5), (0.13, 0.04, 0.13), WHITE)
     with at((-0.95, 0.2, 0.2)), node("TvWire"):
-        tube([(0.32, 0.05, 0.5), (0.2, 0.1, 0.1), (0, 0.1, -0.1), (-0.17, 0, 0.05), (-0.2, -0.13, 0.3)], 0.016, IRON, 5, 3)
+        tube([(0.32, 0.05, 0.5), (0.2, 0.1, 0.1), (0, 0.1, -0.1), (-0.17, 0, 0.05), (-0.2, -0.13, 0.3)], 0.016, IRON,
+             5, 3)
     stand("TvStand", 0, 1.25)
     stand("TvWireStand", -1.2, 1.15)
 
@@ -108,7 +110,8 @@ def gong():
     with node("Gong"):
         with at((0, 0.25, 1.5)), node("GongDisc", moves=1):
             with at((0, 0, -0.5), rx=-90):
-                lathe((0, 0, 0), [(0.36, -0.02), (0.36, 0.02), (0.3, 0.035), (0.12, 0.02), (0.06, 0.06)], f"shiny_{GOLD}", 16, 1)
+                lathe((0, 0, 0), [(0.36, -0.02), (0.36, 0.02), (0.3, 0.035), (0.12, 0.02), (0.06, 0.06)],
+                      f"shiny_{GOLD}", 16, 1)
             for x in (-0.12, 0.12):
                 tube([(x, 0, 0), (x, 0, -0.18)], 0.008, IRON, 4)
         solid(about(1.0), (0.05, 0.45), (0, 1.55))
@@ -188,7 +191,8 @@ def gramophone():
 
 def cello():
     with at((0, 0.35, 0), rx=10):
-        lathe((0, 0, 0.1), [(0.08, 0), (0.3, 0.15), (0.27, 0.36), (0.17, 0.48), (0.23, 0.66), (0.05, 0.85)], "c0602c", 12, depth=0.4)
+        lathe((0, 0, 0.1), [(0.08, 0), (0.3, 0.15), (0.27, 0.36), (0.17, 0.48), (0.23, 0.66), (0.05, 0.85)], "c0602c",
+              12, depth=0.4)
         box((0, 0.11, 0.95), (0.06, 0.04, 1.1), "282030", 0)
         box((0, 0.13, 0.42), (0.13, 0.04, 0.03), CREAM, 0)
         ball((0, 0.11, 1.54), (0.04, 0.06, 0.07), DARK, sides=6)

@@ -17,7 +17,8 @@ def seat_anchors(name, xs=(0,), stand_at=None):
 
 
 def leg(x, y, height, paint=DARK, radius=0.04):
-    lathe((x, y, 0), [(radius * 0.55, 0), (radius * 0.8, height * 0.55), (radius * 1.25, height * 0.7), (radius, height)],
+    lathe((x, y, 0), [(radius * 0.55, 0), (radius * 0.8, height * 0.55), (radius * 1.25, height * 0.7),
+                      (radius, height)],
           paint, 6, 1, caps=False)
 
 
@@ -45,8 +46,8 @@ def sofa(name, seats, paint, pillow=CREAM):
     seat_anchors(name, xs)
 
 
-def chair(name, cushion, wood=WOOD, at_table=False):
-    """A chair at a table is reached from its right."""
+def chair(name, cushion, wood=WOOD, at_table=False, side=1):
+    """A chair at a table is reached from its right, or from its left with a `side` of -1."""
     for x in (-0.21, 0.21):
         leg(x, 0.2, 0.4, wood, 0.032)
         tube([(x, -0.26, 0), (x, -0.23, 0.45), (x, -0.3, 1.08)], 0.027, wood, 5)
@@ -58,7 +59,7 @@ def chair(name, cushion, wood=WOOD, at_table=False):
     solid(about(0.52), about(0.52), (0, SEAT))
     solid(about(0.52), (-0.33, -0.24), (0, 1.05))
     if name:
-        seat_anchors(name, stand_at=(0.78, -0.05, "west") if at_table else None)
+        seat_anchors(name, stand_at=(side * 0.78, -0.05, side * 90) if at_table else None)
 
 
 def stool(name, cushion, width=0.5, wood=DARK, side=1):

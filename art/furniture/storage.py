@@ -39,7 +39,7 @@ def drawer(name, width, depth, z, paint, front=None, stands=True):
                 block(about(2 * half), (-length, 0), (0.015, 0.035), PINE, 0)
                 for side in (-1, 1):
                     block((side * half, side * (half - 0.02)), (-length, 0), (0.035, height * 0.7), PINE, 0)
-            with node(f"{name}Bottom", "part", moves=1):
+            with node(f"{name}Bottom", "part", moves=1, collider="box"):
                 solid(about(2 * half), (-length, 0), (0.005, 0.035))
             anchor(f"{name}Item", (0, -0.18, 0.035), kind="part")
     if stands:
@@ -56,7 +56,7 @@ def doors(name, width, depth, z, paint, shelves=(), front=None):
         with node(name, "cupboard"):
             for side, leaf in ((-1, "Left"), (1, "Right")):
                 with at((side * (width / 2 - 0.01), 0, 0)), node(name + leaf, "part", moves=1, collider="box"):
-                    reach = -side * (width / 2 - 0.012)
+                    reach = -side * (width / 2 - 0.009)  # The leaves overlap a little, so that no ray slips between.
                     _front((0, reach), (z[0] + 0.005, z[1] - 0.005), front or paint)
                     ball((reach + side * 0.045, 0.055, handle), 0.028, GOLD, sides=6)
         anchor(f"{name}Lock", (0, 0.09, handle - 0.08), kind="part")

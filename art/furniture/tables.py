@@ -11,7 +11,8 @@ from kit.placement import at
 def round_table(name, radius, height, wood=WOOD, doily=CREAM, reach=None):
     with at(scale=(radius / 0.48, radius / 0.48, (height - 0.05) / 0.44)):
         lathe((0, 0, 0), [(0.25, 0), (0.2, 0.05), (0.06, 0.1), (0.09, 0.22), (0.045, 0.34), (0.12, 0.44)], DARK)
-    lathe((0, 0, height - 0.06), [(radius - 0.04, 0), (radius, 0.015), (radius, 0.045), (radius - 0.02, 0.058)], wood, 20, 1)
+    lathe((0, 0, height - 0.06), [(radius - 0.04, 0), (radius, 0.015), (radius, 0.045), (radius - 0.02, 0.058)], wood,
+          20, 1)
     disc((0, 0, height), radius - 0.02, wood, 20)
     if doily:
         disc((0, 0, height + 0.004), radius * 0.66, doily, 32, 0.08)
@@ -38,7 +39,9 @@ def desk(name, wood=DARK, inlay="3f7a5a"):
     """Whoever sits at it is on its +Y side, with the drawers. The top is 0.8 high."""
     block(about(2.0), about(0.9), (0.73, 0.8), wood, 0.025)
     block(about(1.0), about(0.6), (0.79, 0.803), inlay, 0)
-    block(about(1.8), (-0.4, -0.36), (0.15, 0.73), wood, 0)
+    block(about(1.86), (-0.42, -0.38), (0.1, 0.73), wood, 0)
+    for x in (-0.6, 0, 0.6):
+        block(about(0.48, x), (-0.44, -0.41), (0.2, 0.64), WOOD)
     solid(about(2.0), about(0.9), (0.73, 0.8))
     solid(about(1.9), (-0.42, -0.36), (0, 0.73))
     solid(about(0.8), about(0.8), (0, 0.73))

@@ -1,5 +1,7 @@
 """Beds, the bathroom's fittings, and toys."""
 
+from math import cos, sin
+
 from furniture import clutter, ornaments
 from furniture.kitchen import basin, tap
 from furniture.palette import BLUE, CREAM, DARK, GOLD, GREEN, IRON, PINK, RED, TEAL, WHITE, WOOD, YELLOW
@@ -19,7 +21,8 @@ def bed(width, wood, blanket, length=2.4):
     for y, height in ((0.07, 1.35), (length, 0.75)):
         ball((0, y, height * 0.62), (width / 2, 0.055, height * 0.42), wood, 0.55, 16)
         for x in about(width):
-            lathe((x, y, 0), [(0.04, 0), (0.065, 0.3), (0.045, height - 0.1), (0.07, height - 0.05), (0.03, height)], wood, 8, 1)
+            lathe((x, y, 0), [(0.04, 0), (0.065, 0.3), (0.045, height - 0.1), (0.07, height - 0.05), (0.03, height)],
+                  wood, 8, 1)
             ball((x, y, height + 0.05), 0.07, GOLD, sides=8)
     ball((0, 0.12, 0.98), (width / 2 - 0.15, 0.05, 0.3), mix(blanket, "ffffff", 0.35), 0.6, 14)
     block(about(width), (0.1, length), (0.16, 0.32), wood)
@@ -53,8 +56,9 @@ def dressing_table(paint):
 def bathtub():
     """It lies along Y, with the taps at +Y. The bather's seat is as high as any other, under the foam."""
     def ring(inset, z):
-        return [((0.55 - inset) * abs(c) ** 0.6 * (1 if c > 0 else -1), (1.1 - inset) * abs(s) ** 0.6 * (1 if s > 0 else -1), z)
-                for c, s in ((geometry.cos(a), geometry.sin(a)) for a in geometry.circle(24))]
+        return [((0.55 - inset) * abs(c) ** 0.6 * (1 if c > 0 else -1),
+                 (1.1 - inset) * abs(s) ** 0.6 * (1 if s > 0 else -1), z)
+                for c, s in ((cos(a), sin(a)) for a in geometry.circle(24))]
 
     surface(*geometry.loft([ring(0.25, 0.12), ring(0.1, 0.22), ring(0.05, 0.45), ring(0.04, 0.66)], False), PINK, False)
     surface(*geometry.loft([ring(0.04, 0.65), ring(-0.01, 0.68), ring(0, 0.73), ring(0.08, 0.73), ring(0.11, 0.6),
@@ -64,7 +68,8 @@ def bathtub():
             ball((x, y, 0.1), (0.08, 0.08, 0.12), GOLD, sides=6)
     with at((0, 0, 0.6)), node("TubWater", roams=True):
         surface([(x, y, 0) for x, y, _ in ring(0.1, 0)], [range(24)], "shiny_7fd4f0", False)
-        for x, y, size in ((0.25, -0.7, 0.13), (0.08, -0.8, 0.1), (-0.28, 0.5, 0.12), (-0.15, 0.68, 0.09), (0.3, 0.3, 0.08)):
+        for x, y, size in ((0.25, -0.7, 0.13), (0.08, -0.8, 0.1), (-0.28, 0.5, 0.12), (-0.15, 0.68, 0.09),
+                           (0.3, 0.3, 0.08)):
             ball((x, y, 0.02), size, f"shiny_{WHITE}", sides=8)
     with at((0, 1.05, 0.73), rz=180):
         tap("TubTap", 0.35, GOLD)
@@ -149,7 +154,7 @@ def dolls_house():
 
 def beach_ball(radius=0.22):
     for angle, paint in ((0, RED), (60, YELLOW), (120, BLUE)):
-        with at((0, 0, radius), rz=angle, rx=0):
+        with at((0, 0, radius), rz=angle):
             ball((0, 0, 0), (radius, radius * 0.9, radius), paint, sides=12)
 
 
@@ -159,7 +164,7 @@ def globe():
     for turn, tilt in ((0, 30), (70, -20), (150, 25), (200, -30), (280, 10)):
         with at((0, 0, 1.05), rz=turn, rx=tilt):
             ball((0, 0.2, 0), (0.13, 0.09, 0.16), GREEN, sides=7)
-    tube([(0.32 * geometry.sin(a), 0, 1.05 - 0.32 * geometry.cos(a)) for a in geometry.circle(12)[:7]], 0.014, GOLD, 4, 1)
+    tube([(0.32 * sin(a), 0, 1.05 - 0.32 * cos(a)) for a in geometry.circle(12)[:7]], 0.014, GOLD, 4, 1)
     solid_post(0.28, 1.3)
 
 

@@ -24,7 +24,7 @@ def workbench(name, length=2.4, top=PINE, frame=DARK):
 
 
 def tool_board():
-    block(about(1.8), (0, 0.03), about(0.9), "c89a62", 0)
+    block(about(1.8), (0, 0.03), about(0.9), "e0b878", 0)
     for x, head in ((-0.7, (0.2, 0.06, 0.08)), (-0.42, (0.09, 0.03, 0.16)), (0.72, (0.12, 0.04, 0.1))):
         box((x, 0.05, -0.05), (0.04, 0.03, 0.5), RED, 0)
         box((x, 0.06, 0.22), head, STEEL)
@@ -37,7 +37,8 @@ def tool_board():
 
 def hoop(radius, thickness, paint, sides=14):
     lathe((0, 0, 0), [(radius + thickness * x, thickness * z) for x, z in
-                      ((0, -1), (0.9, -0.5), (0.9, 0.5), (0, 1), (-0.9, 0.5), (-0.9, -0.5), (0, -1))], paint, sides, 1, caps=False)
+                      ((0, -1), (0.9, -0.5), (0.9, 0.5), (0, 1), (-0.9, 0.5), (-0.9, -0.5), (0, -1))], paint, sides, 1,
+          caps=False)
 
 
 def spade():
@@ -60,7 +61,8 @@ def still():
         ball((x, 0, 0.29), 0.17, paint)
         cylinder((x, 0, 0.43), 0.035, 0.2, "cfe8f0", 6)
         lamp((x, 0.25, 0.4), 0.3, paint[5:], 0.05)
-    coil = [(-0.3 + index * 0.05, (0.07, 0, -0.07, 0)[index % 4], 0.74 + (0, 0.07, 0, -0.07)[index % 4]) for index in range(13)]
+    coil = [(-0.3 + index * 0.05, (0.07, 0, -0.07, 0)[index % 4], 0.74 + (0, 0.07, 0, -0.07)[index % 4])
+            for index in range(13)]
     tube([(-0.4, 0, 0.6), *coil, (0.4, 0, 0.6)], 0.014, "d9824a", 4)
 
 
@@ -106,7 +108,8 @@ def sauna_stove():
     box((0, 0.38, 0.35), (0.3, 0.05, 0.22), "glow_ff8a2e", 0.02)
     for index in range(11):
         with at(rz=index * 137):
-            ball((0.1 * index**0.5, 0, 0.88 - index * 0.008), (0.11, 0.09, 0.07), random.choice((STONE, "8f8894")), sides=6)
+            ball((0.1 * index**0.5, 0, 0.88 - index * 0.008), (0.11, 0.09, 0.07), random.choice((STONE, "8f8894")),
+                 sides=6)
     cylinder((0, -0.42, 0.3), 0.09, 2.7, IRON, 8)
     lamp((0, 0.65, 0.4), 0.5, "ff8838", 0.08)
     solid_post(0.45, 0.93)

@@ -35,9 +35,7 @@ def _game_box(x, y, z):
 
 def _volume(area):
     top = area.floor + (8 if area.name in GROUNDS else area.height + 0.3 - BELOW_FLOOR)
-    z = (area.floor - (1.5 if area.name in GROUNDS else BELOW_FLOOR), top)
-    if area.name == "Facade":
-        z = (area.floor + 0.5, top)
+    z = (area.floor - BELOW_FLOOR, top)
     pieces = without(area.rectangle, [STAIRWELL] if area.name == "Hall" else [])
     boxes = [_game_box(piece[:2], piece[2:], z) for piece in pieces]
     # The hall and the basement share the stairwell: one lies above the upper flight, the other below it.
@@ -52,7 +50,8 @@ def _volume(area):
 def _portal(opening, position, to):
     x, y, floor = position
     size = (opening.width, 0.3) if opening.side in ("north", "south") else (0.3, opening.width)
-    portal = {"to": to, "box": _game_box(about(size[0], x), about(size[1], y), (floor + opening.sill, floor + opening.head))}
+    portal = {"to": to, "box": _game_box(about(size[0], x), about(size[1], y),
+                                         (floor + opening.sill, floor + opening.head))}
     if opening.kind == "door":
         portal["door"] = f"{opening.name}Leaf"
     if opening.kind == "window":

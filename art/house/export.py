@@ -59,7 +59,8 @@ class _Writer:
         finish = FINISHES.get(name, {})
         surface = {"metallicFactor": 0, "baseColorFactor": [1, 1, 1, finish.get("alpha", 1)]}
         if name in self.model.textures:
-            image = self.append("images", {"bufferView": self.view(png(self.model.textures[name])), "mimeType": "image/png"})
+            image = self.append("images", {"bufferView": self.view(png(self.model.textures[name])),
+                                           "mimeType": "image/png"})
             surface["baseColorTexture"] = {"index": self.append("textures", {"source": image})}
         extras = {"glow": 1.3} if name == "screen" else {key: finish[key] for key in ("glow", "shiny") if key in finish}
         return self.append("materials", {"name": name, "pbrMetallicRoughness": surface, "extras": extras,
@@ -82,7 +83,8 @@ class _Writer:
         primitive = self.geometry([(shape.points, shape.triangles) for shape in shapes], to_node)
         primitive["material"] = self.material(shapes[0].material)
         attributes = primitive["attributes"]
-        attributes["NORMAL"] = self.accessor((gather(lambda shape: shape.normals) @ to_node[:3, :3].T).astype("float32"))
+        attributes["NORMAL"] = self.accessor((gather(lambda shape: shape.normals) @ to_node[:3,
+                                                                                            :3].T).astype("float32"))
         attributes["COLOR_0"] = self.accessor(_colours(gather(lambda shape: shape.colour)), normalized=True)
         if shapes[0].material in self.model.textures or "lightmap" in properties:
             attributes["TEXCOORD_0"] = self.accessor(_top_down(gather(lambda shape: shape.uvs)))
@@ -116,8 +118,7 @@ class _Writer:
             children.append(Node(f"{node.name}Collision", node.frame, moves, solids=node.solids))
         elif node.solids:
             entry["mesh"] = self.append("meshes", {"primitives": [self.geometry(node.solids, to_node)]})
-            properties.update(hidden=1, collider="box" if [len(points) for points, _ in node.solids] == [8]
-                              and not node.name.endswith("Ramp") and node.properties.get("moves") else "mesh")
+            properties = {"hidden": 1, "collider": "mesh", **properties}
         if properties:
             entry["extras"] = properties
         if children:
@@ -131,4 +132,5 @@ def export(model, name):
     writer.document["buffers"] = [{"byteLength": len(writer.binary)}]
     path = model_path(f"house/{name}")
     write_glb(path, writer.document, bytes(writer.binary))
-    report(f"{writer.triangles} triangles, {len(writer.document['materials'])} materials, {path.stat().st_size // 1024} KiB")
+    materials = len(writer.document["materials"])
+    report(f"{writer.triangles} triangles, {materials} materials, {path.stat().st_size // 1024} KiB")

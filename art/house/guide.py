@@ -1,4 +1,4 @@
-"""Writes the plan and the lists of docs/house.md from the house itself, and checks that figures fit where they stand."""
+"""Writes the plan and the lists of docs/house.md, and checks that figures fit where they stand."""
 
 from math import atan2, degrees
 
@@ -9,14 +9,16 @@ from house.assemble import area_of, furnished
 from house.names import GROUND_FILES, ROOM_FILES
 from house.plan import OPENINGS, STOREY
 from house.shapes import face_normals
-from kit.paths import ASSETS, ROOT, report, writable
+from kit.paths import ASSETS, ROOT, writable
 
+FILES = ROOM_FILES + GROUND_FILES
 MARKER = "<!-- What follows is written by art/build.py house/guide. -->"
 CLEARANCE = 0.42  # Metres of free floor around a standing spot.
 HEADINGS = {"outer door": "Outer doors", "door": "Doors", "entry window": "Entry windows", "cupboard": "Cupboards",
             "drawer": "Drawers", "thing": "Things", "stand": "Standing spots", "anchor": "Other anchors"}
 # Each view is a floor's height, the rectangle shown, pixels a metre, and its place on the sheet.
-VIEWS = [(0, (-19, 20, -13, 30), 36, (0, 0)), (STOREY, (-11, 11, -1, 17), 40, (1410, 0)), (-STOREY, (-7, 5, -1, 10), 40, (1410, 760))]
+VIEWS = [(0, (-19, 20, -13, 30), 36, (0, 0)), (STOREY, (-11, 11, -1, 17), 40, (1410, 0)),
+         (-STOREY, (-7, 5, -1, 10), 40, (1410, 760))]
 
 
 def _solids(models):
@@ -54,9 +56,10 @@ def _draw(sheet, models, floor, rectangle, scale, corner):
 
     for points, _ in _solids(models):
         low, high = points.min(0), points.max(0)
-        if low[2] < floor + 1 and high[2] > floor + 0.35 and low[2] > floor - 0.1 and low[1] > rectangle[2] and high[1] < rectangle[3] \
-                and low[0] > rectangle[0] and high[0] < rectangle[1]:
-            pen.rectangle([place(low[0], high[1]), place(high[0], low[1])], "#6b5a70" if high[2] > floor + 2.9 else "#dcc8a8")
+        shown = (low[:2] > rectangle[::2]).all() and (high[:2] < rectangle[1::2]).all()
+        if shown and floor - 0.1 < low[2] < floor + 1 and high[2] > floor + 0.35:
+            colour = "#6b5a70" if high[2] > floor + 2.9 else "#dcc8a8"
+            pen.rectangle([place(low[0], high[1]), place(high[0], low[1])], colour)
     for node in [node for each in models for node in each.root.family()]:
         x, y, z = node.frame.translation
         if abs(z - floor) > 0.1:
@@ -68,8 +71,7 @@ def _draw(sheet, models, floor, rectangle, scale, corner):
             pen.text((left, top), node.name, "#c03030", font, "mm")
         elif node.kind == "stand" and not node.name.endswith(("Inside", "Outside", "Stand2", "Stand3")):
             pen.text((left, top - 3), node.name.removesuffix("Stand"), "#204858", font, "ms")
-    for each in models:
-        area = area_of(each.file)
+    for area in map(area_of, FILES):
         if area.floor == floor:
             left, top = place(area.west + 0.3, area.north - 0.2)
             pen.text((left, top), area.name, "#7a2a70", font.font_variant(size=18))
@@ -77,9 +79,10 @@ def _draw(sheet, models, floor, rectangle, scale, corner):
 
 def _lists(models):
     leads_to = {opening.name: opening.to for opening in OPENINGS if opening.kind == "door"}
-    for each in models:
-        area = area_of(each.file)
-        yield f"\n### {area.name} (`house/{each.file}`): x {area.west}..{area.east}, z {area.south}..{area.north}, floor {area.floor}"
+    for file, each in zip(FILES, models):
+        area = area_of(file)
+        extent = f"x {area.west}..{area.east}, z {area.south}..{area.north}, floor {area.floor}"
+        yield f"\n### {area.name} (`house/{file}`): {extent}"
         for kind, heading in HEADINGS.items():
             names = [node.name + (f" (from {leads_to[node.name]})" if kind == "door" and node.name in leads_to else "")
                      for node in list(each.root.family())[1:] if node.kind == kind]
@@ -99,10 +102,7 @@ def _places(models):
 
 
 def build():
-    models = []
-    for file in ROOM_FILES + GROUND_FILES:
-        models.append(furnished(file))
-        models[-1].file = file
+    models = [furnished(file) for file in FILES]
     sheet = Image.new("RGB", (2300, 1550), "#fbf6ea")
     for view in VIEWS:
         _draw(sheet, models, *view)
@@ -110,8 +110,5 @@ def build():
     page = ROOT / "docs/house.md"
     page.write_text("\n".join([page.read_text().split(MARKER)[0] + MARKER, *_lists(models)]) + "\n")
     (ROOT / "docs/house_places.tsv").write_text("\n".join(_places(models)) + "\n")
-    faults = _check(models)
-    for fault in faults:
-        report(fault)
-    if faults:
+    if faults := _check(models):
         raise ValueError("; ".join(faults))

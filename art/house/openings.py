@@ -31,7 +31,8 @@ def _leaf(width, height, paint):
     for x in (width * 0.29, width * 0.71):
         for z in ((0.22, 0.92), (1.2, height - 0.2)):
             block(about(width * 0.31, x), about(0.076), z, mix(paint, "301810", 0.3), 0)
-            block(about(width * 0.31 - 0.06, x), about(0.105), (z[0] + 0.03, z[1] - 0.03), mix(paint, "ffe8c0", 0.13), 0.02)
+            block(about(width * 0.31 - 0.06, x), about(0.105), (z[0] + 0.03, z[1] - 0.03), mix(paint, "ffe8c0", 0.13),
+                  0.02)
     box((width - 0.11, 0, 1.06), (0.08, 0.085, 0.2), GOLD, 0)
     for side in (-1, 1):
         ball((width - 0.11, side * 0.075, 1.08), (0.045, 0.035, 0.045), GOLD, sides=8)
@@ -97,7 +98,8 @@ def _curtains(opening, paint):
 
 def close_to_light(opening):
     current_model().doorways.append(to_world([(x * (opening.width / 2 + 0.1), -HALF_WALL, z) for x, z in
-                                              ((1, -0.1), (-1, -0.1), (-1, opening.head + 0.1), (1, opening.head + 0.1))]))
+                                              ((1, -0.1), (-1, -0.1), (-1, opening.head + 0.1),
+                                               (1, opening.head + 0.1))]))
 
 
 def inner_side(opening, room, decor):

@@ -91,7 +91,8 @@ def bricks(colour, mortar="e3c9a8", across=4, rows=8, joint=0.008):
     wall = Drawing(colour)
     row = (wall.y * rows).astype(int)
     shifted = wall.x + row % 2 * 0.5 / across
-    wall.shade((0.87 + 0.24 * np.random.default_rng(2).random((rows, across)))[row, (shifted * across).astype(int) % across])
+    wall.shade((0.87 + 0.24 * np.random.default_rng(2).random((rows, across)))[row,
+                                                                               (shifted * across).astype(int) % across])
     wall.fill(np.minimum(_to_line(shifted, across), _to_line(wall.y, rows)) - joint, mortar)
     return wall
 

@@ -92,7 +92,8 @@ def portrait(ground, dress, hair="c4bcd4", bun=True):
     view.fill(view.oval(0.5, 0, 0.38, 0.27), dress)
     view.fill(view.oblong(0.5, 0.28, 0.07, 0.06), "f7ead0")
     view.fill(view.oval(0.5, 0.235, 0.035, 0.028), "35b5a0")
-    view.fill(view.oval(0.5, 0.84, 0.12, 0.09) if bun else view.oblong(0.5, 0.83, 0.17, 0.11), hair if bun else "302838")
+    view.fill(view.oval(0.5, 0.84, 0.12, 0.09) if bun else view.oblong(0.5, 0.83, 0.17, 0.11),
+              hair if bun else "302838")
     view.fill(view.oval(0.5, 0.62, 0.25, 0.17), hair)
     view.fill(view.oval(0.5, 0.51, 0.19, 0.2), "f2bf98")
     for side in (-1, 1):

@@ -62,7 +62,7 @@ class Opening:
 
     @property
     def position(self):
-        room = ROOMS[self.room]
+        room = {**ROOMS, **LOFTS}[self.room]
         return (*room.point(self.side, self.along, 0), room.floor)
 
 
@@ -101,6 +101,10 @@ ROOMS = {room.name: room for room in [
     Area("Shed", -16, -10.5, 22, 27, height=3),
     Area("Sauna", 12, 17, 22, 27, height=3),
 ]}
+
+# Nobody enters these; they only have windows.
+LOFTS = {loft.name: loft for loft in [Area("WestLoft", -10, -3.5, 13.5, 16, STOREY),
+                                      Area("EastLoft", 3.5, 10, 13.5, 16, STOREY)]}
 
 GROUNDS = {area.name: area for area in [
     Area("FrontGarden", -18, 10, -9, 0),
@@ -158,4 +162,6 @@ OPENINGS = [
     window("StudyPane", "Study", "south", 6.7),
     window("StudyPane2", "Study", "east", 3.5, 1.3),
     window("SpareRoomPane", "SpareRoom", "east", 9.6),
+    window("LoftPane", "WestLoft", "north", -6.7),
+    window("LoftPane2", "EastLoft", "north", 6.7),
 ]

@@ -19,7 +19,9 @@ def flight(tread=WOOD, riser=CREAM, runner=None):
         y, z = FOOT + step * GOING, (step + 1) * RISE
         block((WEST, EAST), (y, y + GOING), (z - RISE - 0.02, z - 0.04), riser, 0)
         block((WEST - 0.03, EAST), (y - 0.03, y + GOING), (z - 0.045, z), tread, 0)
-        if runner:
+        if not runner:
+            block((WEST, EAST), (y - 0.035, y + 0.05), (z - 0.03, z + 0.004), "e0c898", 0)
+        else:
             block(about(1.1, (WEST + EAST) / 2), (y - 0.04, y + GOING), (z - RISE, z + 0.008), runner, 0)
             tube([(WEST + 0.25, y - 0.05, z - RISE + 0.02), (EAST - 0.25, y - 0.05, z - RISE + 0.02)], 0.012, GOLD, 4)
     # Feet follow a ramp through the middle of the treads.

@@ -93,8 +93,9 @@ def enclose(room, decor, floor_holes=(), ceiling_holes=()):
         for x0, x1, y0, y1 in without((west, east, *about(0.18, y)), ceiling_holes):
             block((x0, x1), (y0, y1), (room.height - 0.14, room.height + 0.02), decor.trim, 0.025)
     # Unseen fills, so that no corner depends on the one lamp in the middle.
-    for x, y, colour in ((0.28, 0.25, "fff3e4"), (0.72, 0.25, "eceaff"), (0.28, 0.75, "eceaff"), (0.72, 0.75, "fff3e4")):
-        lamp((west + (east - west) * x, south + (north - south) * y, 2.15), 0.55, colour, 0.45)
+    for x, y, colour in ((0.28, 0.25, "fff3e4"), (0.72, 0.25, "eceaff"), (0.28, 0.75, "eceaff"),
+                         (0.72, 0.75, "fff3e4")):
+        lamp((west + (east - west) * x, south + (north - south) * y, 1.9), 0.42, colour, 0.45)
 
 
 def spots(centre, *others):

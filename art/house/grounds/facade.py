@@ -1,5 +1,6 @@
 """The outside of the house."""
 
+from furniture import hangings
 from furniture.ornaments import round_picture
 from furniture.palette import CLAY, CREAM
 from house import patterns, pictures
@@ -25,6 +26,12 @@ def furnish(area):
             with at(rx=-90):
                 cylinder((0, 0, 0), 0.8, 0.08, CREAM, 16)
             round_picture((0, 0.09, 0), 0.66, (pictures.pane,))
+        for side, along in (("north", -3.2), ("north", 6.7), ("west", 9.3), ("east", 3.9), ("south", -4.4),
+                            ("south", 4.4)):
+            with HOUSE.outer_wall(side, along):
+                hangings.ivy(1.1, 3.1)
+        with HOUSE.outer_wall("north", 4.5, z=1.7):
+            hangings.lifebuoy()
         with HOUSE.outer_wall("west", 5):
             solid_block(about(1.9), (0, 0.6), (0, 3.6), brick, 0.03, 1.3)
             block(about(1.2), (-0.4, 0.8), (3.6, 11.6), brick, 0.03, 1.3)

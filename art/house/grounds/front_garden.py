@@ -46,7 +46,7 @@ def furnish(area):
             solid_block(about(0.55), about(0.55), (0, 1.65), brick, 0.02, 0.9)
             block(about(0.68), about(0.68), (1.65, 1.77), CREAM, 0.03)
             with put(0, 0, z=1.84):
-                ornaments.lantern_head(0.8)
+                ornaments.lantern_head(1.2)
         with put(side * 1.05, -8.75, side * -8):
             land.gate_leaf()
         with put(side * 1.65, -5.3, "east"):
@@ -72,5 +72,6 @@ def furnish(area):
     stand("Gate", 0, -9, "north")
     stand("PlayerStart", 0, -7.6, "north")
     stand("PlayerStart2", -11.5, -7, "north")
-    land.item_spots((-3.3, -5.2), (-6.2, -4.7), (-12.4, -4.2), (-15.2, -7.6), (3.2, -4.0), (5.6, -6.4), (8.8, -4.0), (-11.3, -1.2))
+    land.item_spots((-3.3, -5.2), (-6.2, -4.7), (-12.4, -4.2), (-15.2, -7.6), (3.2, -4.0), (5.6, -6.4), (8.8, -4.0),
+                    (-11.3, -1.2))
     spots((-4.5, -6), (-10.5, -3, "east"), (7.5, -3.6, "west"))

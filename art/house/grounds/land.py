@@ -34,7 +34,8 @@ def ground(area, paved=(), holes=(), paving=None):
 
 def _pickets(start, end):
     """Along X. Each picket is a face on either side: there are hundreds."""
-    outlines = [[(x + dx, z) for dx, z in ((0.1, 0), (-0.1, 0), (-0.1, FENCE_HEIGHT - 0.14), (0, FENCE_HEIGHT), (0.1, FENCE_HEIGHT - 0.14))]
+    outlines = [[(x + dx, z) for dx, z in ((0.1, 0), (-0.1, 0), (-0.1, FENCE_HEIGHT - 0.14), (0, FENCE_HEIGHT),
+                                           (0.1, FENCE_HEIGHT - 0.14))]
                 for x in np.arange(start + 0.2, end - 0.1, 0.3)]
     polygons([[(x, 0.012, z) for x, z in outline] for outline in outlines], WHITE)
     polygons([[(x, -0.012, z) for x, z in outline[::-1]] for outline in outlines], WHITE)
@@ -51,7 +52,8 @@ def fence(area):
             continue
         gaps = [(*GATE, -1, 2)] if side == "south" else []
         for start, end, _, _ in without((*area.span(side), 0, 1), gaps):
-            with put(*area.point(side, (start + end) / 2, 0), {"west": -90, "east": 90, "south": 0, "north": 180}[side]):
+            with put(*area.point(side, (start + end) / 2, 0),
+                     {"west": -90, "east": 90, "south": 0, "north": 180}[side]):
                 _pickets(*about(end - start))
                 solid(about(end - start), about(0.2), (0, BARRIER_HEIGHT))
 

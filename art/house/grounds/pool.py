@@ -22,7 +22,8 @@ def _basin():
     level([BASIN], -DEPTH, tiles, 1.4)
     solid((west, east), (south, north), (-1.2, -DEPTH))
     for x, y in ((about(0.4, west - 0.2), (south, north)), (about(0.4, east + 0.2), (south, north)),
-                 ((west - 0.4, east + 0.4), about(0.4, south - 0.2)), ((west - 0.4, east + 0.4), about(0.4, north + 0.2))):
+                 ((west - 0.4, east + 0.4), about(0.4, south - 0.2)),
+                 ((west - 0.4, east + 0.4), about(0.4, north + 0.2))):
         block(x, y, (-DEPTH, -0.05), tiles, 0, 1.4)
         block((x[0] - 0.02, x[1] + 0.02), (y[0] - 0.02, y[1] + 0.02), (-0.06, 0.025), WHITE, 0.025)
     for step in range(1, 4):

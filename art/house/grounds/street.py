@@ -27,14 +27,16 @@ def _neighbour(paint):
 
 
 def _country():
-    level(without((-FAR, FAR, -FAR, FAR + 10), [PLOT.rectangle, (-FAR, FAR, FAR_KERB - 2, PLOT.south)]), 0, land.grass(), 3)
+    level(without((-FAR, FAR, -FAR, FAR + 10), [PLOT.rectangle, (-FAR, FAR, FAR_KERB - 2, PLOT.south)]), 0,
+          land.grass(), 3)
     for index, angle in enumerate(np.arange(14) * 2 * np.pi / 14):
         ball((FAR * np.cos(angle), 8 + FAR * np.sin(angle), -1), (22, 22, random.uniform(7, 13)),
-             ("8fcf78", "7fc078", "a0d488")[index % 3], sides=12)
-    for x, y in ((-23, -3), (-24, 9), (-22, 21), (-21, 32), (-10, 34), (1, 36), (11, 33), (22, 33), (24, 20), (23, 8), (24, -4),
+             ("8fcf78", "7fc078", "a0d488")[index % 3], sides=18)
+    for x, y in ((-23, -3), (-24, 9), (-22, 21), (-21, 32), (-10, 34), (1, 36), (11, 33), (22, 33), (24, 20), (23, 8),
+                 (24, -4),
                  (-8, -23), (9, -23), (-26, -23), (27, -23)):
         with put(x, y):
-            garden.tree(random.uniform(1.2, 1.8), random.sample(LEAVES, 3), sides=7)
+            garden.tree(random.uniform(1.2, 1.8), random.sample(LEAVES, 3), sides=10)
 
 
 def furnish(area):
@@ -42,7 +44,8 @@ def furnish(area):
     paving = land.flagstones()
     level([(-FAR, FAR, PAVEMENT_EDGE, PLOT.south)], 0, paving, 2)
     level([(-FAR, FAR, FAR_KERB - 2, FAR_KERB)], 0, paving, 2)
-    level([(-FAR, FAR, FAR_KERB, PAVEMENT_EDGE)], -0.1, patterns.texture("asphalt", patterns.speckled("77748a", "9a98a8", 200)), 3)
+    level([(-FAR, FAR, FAR_KERB, PAVEMENT_EDGE)], -0.1, patterns.texture("asphalt",
+                                                                         patterns.speckled("77748a", "9a98a8", 200)), 3)
     for y in (PAVEMENT_EDGE, FAR_KERB):
         block((-FAR, FAR), about(0.25, y), (-0.1, 0.012), CREAM, 0)
     level([(x, x + 2, -15.1, -14.9) for x in range(-48, 48, 4)], -0.085, WHITE)

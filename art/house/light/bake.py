@@ -9,9 +9,10 @@ from house.light.atlas import LIFT, Atlas
 from house.light.rays import Tracer
 from house.model import Node
 
-TOWARDS_SUN = np.array((-0.42, -0.56, 0.71))
+TOWARDS_SUN = np.array((-0.5, -0.36, 0.79))
 INDOOR_TEXEL, OUTDOOR_TEXEL = 0.055, 0.13  # Metres.
-INDOOR_LAMP_LEVEL = 0.66  # Each room's lamps are scaled until its middling surface gets this much.
+INDOOR_LAMP_LEVEL = 0.7  # Each room's lamps are scaled until its middling surface gets this much.
+ROUND_BOOST = 1.12  # Vertices sit in creases more often than not, which would leave furniture duller than walls.
 NEIGHBOUR_RADIANCE = (0.15, 0.15, 0.15, 0.3, 0.27, 0.22)  # What comes through a doorway.
 LAWN_RADIANCE = (0.36, 0.4, 0.27, 0, 0, 0)  # What the other parts of the grounds send back.
 UNLIT = ("glow", "screen", "glass")
@@ -37,7 +38,8 @@ def _sort_shapes(model, name):
     properties = {"Flat": {"lightmap": name}, "Round": {"vertexLight": 1}, "Glow": {}}
     root.children += [Node(root.name + group, root.frame, properties[group], "part", shapes=shapes)
                       for group, shapes in groups.items() if shapes]
-    return groups["Flat"], [shape for node in root.family() if "vertexLight" in node.properties for shape in node.shapes]
+    return groups["Flat"], [shape for node in root.family() if "vertexLight" in node.properties
+                            for shape in node.shapes]
 
 
 class _Scene:
@@ -93,25 +95,25 @@ class _Samples:
         openness = self.around.openness[:, None] ** 1.5
         lamp = transport.lamplight(tracer, points, normals, lamps, 3 * quality)
         if outdoors:
-            day = transport.sunlight(tracer, points, normals, TOWARDS_SUN, 4 * quality) * 0.95
-            sky = self.around.sky[:, None] * transport.SKY_COLOUR * 0.42 + openness * (0.27, 0.26, 0.3)
+            day = transport.sunlight(tracer, points, normals, TOWARDS_SUN, 4 * quality) * 1.3
+            sky = self.around.sky[:, None] * transport.SKY_COLOUR * 0.42 + openness * (0.32, 0.3, 0.34)
             self.ambient = np.hstack([sky, np.zeros_like(sky)])
         else:
             day = transport.window_light(tracer, points, normals, model.windows, 3 * quality) * 0.75
-            if model.windows:
-                day += transport.sunlight(tracer, points, normals, _sun_through(model.windows[-1]), 4 * quality) * 1.5
+            for inward in sorted({tuple(inward.round()) for _, inward, _ in model.windows}):
+                day += transport.sunlight(tracer, points, normals, _sun_through(np.array(inward)), 4 * quality) * 3
             # Ceilings get a cool light from below, without which the floor's bounce turns them muddy.
-            uplight = np.clip(-normals[:, 2:], 0, 1) * (0.03, 0.07, 0.13)
-            self.ambient = np.hstack([openness * ((0.17, 0.18, 0.21) + uplight), openness * ((0.15, 0.14, 0.14) + uplight)])
+            uplight = np.clip(-normals[:, 2:], 0, 1) * (0.02, 0.04, 0.07)
+            self.ambient = np.hstack([openness * ((0.15, 0.15, 0.18) + uplight),
+                                      openness * ((0.15, 0.135, 0.13) + uplight)])
         self.direct = np.hstack([day, lamp])
 
     def indirect(self, radiance):
         return self.ambient + self.around.bounce(radiance)
 
 
-def _sun_through(window):
+def _sun_through(inward):
     """Every room gets its patch of sun, whichever way it looks."""
-    inward = window[1]
     direction = -inward + np.cross(inward, (0, 0, 0.35)) + (0, 0, 0.62)
     return direction / np.linalg.norm(direction)
 
@@ -187,9 +189,10 @@ def bake(model, name, area, others=()):
     exposure = np.ones(6)
     if not outdoors:
         exposure[3:] = INDOOR_LAMP_LEVEL / np.percentile(mapped[texels.valid, 3:].mean(1), 65)
-    vertex_light = _smooth_vertices(rounded, light[len(mapped):], vertices.valid) * exposure
+    vertex_light = _smooth_vertices(rounded, light[len(mapped):], vertices.valid) * exposure * ROUND_BOOST
     for shape, values in zip(rounded, np.split(vertex_light, np.cumsum([len(shape.points) for shape in rounded]))):
         shape.light = values
-    model.root.properties["lightGrid"] = _light_grid(layout, (grid.direct + grid.indirect(radiance)) * exposure, grid.valid)
+    model.root.properties["lightGrid"] = _light_grid(layout, (grid.direct + grid.indirect(radiance)) * exposure,
+                                                     grid.valid)
     pixels = np.sqrt(atlas.image(mapped * exposure) / 4)
     return pixels[..., :3], pixels[..., 3:]

@@ -44,5 +44,6 @@ class Tracer:
         rays["origin"], rays["direction"], rays["far"] = origins, directions, reach
         rays["mask"] = rays["triangle"] = rays["geometry"] = rays["instance"] = -1
         context = np.array([0, 0, 0, 0, -1, 0], "int32")
-        _embree.rtcIntersect1M(self._scene, _address(context), _address(rays), len(rays), ctypes.c_size_t(_RAY.itemsize))
+        _embree.rtcIntersect1M(self._scene, _address(context), _address(rays), len(rays),
+                               ctypes.c_size_t(_RAY.itemsize))
         return rays

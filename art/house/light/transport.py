@@ -20,7 +20,8 @@ def _visible(tracer, points, targets, wanted):
     offsets = targets[wanted] - points[wanted]
     distances = np.linalg.norm(offsets, axis=1)
     seen = np.zeros(len(points), "float32")
-    seen[wanted] = tracer.trace(points[wanted], offsets / distances[:, None], np.maximum(distances - LAMP_SIZE, 0))["triangle"] < 0
+    seen[wanted] = tracer.trace(points[wanted], offsets / distances[:, None],
+                                np.maximum(distances - LAMP_SIZE, 0))["triangle"] < 0
     return seen
 
 

@@ -1,4 +1,4 @@
-from furniture import clutter, ornaments, seats, storage, tables, workshop
+from furniture import clutter, hangings, ornaments, seats, storage, tables, workshop
 from furniture.palette import DARK, GREEN, IRON, PURPLE, STONE, WOOD
 from house import patterns, pictures, stairs
 from house.model import anchor, lamp, put, stand
@@ -15,12 +15,13 @@ def _stairway(room):
     foot, head, top = stairs.FOOT, stairs.HEAD, 2 * STOREY - 0.3
     shaft = [(foot, room.height), (head, room.height), (head, top), (foot + 0.01, room.height + 0.01)]
     polygon([(stairs.WEST + 0.06, y, z) for y, z in shaft], "wall", 1.5)
-    polygon([(stairs.EAST - 0.03, y, z) for y, z in shaft[::-1]], "wall", 1.5)
-    polygon([(stairs.WEST, foot, room.height), (stairs.WEST, head, top), (stairs.EAST, head, top), (stairs.EAST, foot, room.height)], STONE)
+    polygon([(stairs.EAST - 0.06, y, z) for y, z in shaft[::-1]], "wall", 1.5)
+    polygon([(stairs.WEST, foot, room.height), (stairs.WEST, head, top), (stairs.EAST, head, top),
+             (stairs.EAST, foot, room.height)], STONE)
     block((stairs.WEST, stairs.EAST), (head - 0.02, head + 0.1), (STOREY + 2.4, top), STONE, 0)
     for x in (stairs.WEST + 0.1, stairs.EAST - 0.1):
         block(about(0.24, x), (head - 0.03, head + 0.15), (STOREY, STOREY + 2.4), DARK)
-    with room.wall("east", 6.4, 0.03, 4.3):
+    with room.wall("east", 6.4, 0.06, 4.3):
         ornaments.lantern()
     lamp((2.4, 7.2, 4.8), 0.5)
     anchor("StairHead", (2.5, 7.8, 3.22), "south")
@@ -46,8 +47,9 @@ def _laboratory(room):
 
 
 def furnish(room):
-    enclose(room, Decor(patterns.bricks("9a8aa8", "6a6078"), patterns.bricks("a09a98", "6f6870", 3, 4), wall_tile=1.5,
-                        floor_tile=2.2, trim=DARK, casing="8a8090", ceiling="b8acb0", beams=4), ceiling_holes=[STAIRWELL])
+    enclose(room, Decor(patterns.bricks("a890b0", "6f6080"), patterns.bricks("a09a98", "6f6870", 3, 4), wall_tile=1.5,
+                        floor_tile=2.2, trim=DARK, casing="8a8090", ceiling="b8acb0", beams=4),
+            ceiling_holes=[STAIRWELL])
     _stairway(room)
     _laboratory(room)
     with put(-5.05, 1.0, -45):
@@ -83,4 +85,21 @@ def furnish(room):
     with room.wall("east", 2.0):
         ornaments.switch()
     stand("Hideout", 0.1, 7.0)
+    with room.wall("west", 4.3, z=2.6):
+        hangings.pipe(7.6, "5f9a8a")
+    with room.wall("west", 3.6, z=1.7):
+        hangings.notice_board()
+    with room.wall("west", 2.2, z=1.9):
+        ornaments.lantern()
+    with room.wall("south", -3.3, z=1.6):
+        storage.wall_shelf(None, stores, 1.3)
+    with room.wall("south", 1.0, z=1.7):
+        hangings.herbs()
+    with room.wall("north", 0.1, z=2.0):
+        ornaments.painting((pictures.portrait, "4a5a48", "302838", "e8e0d8", False), 0.6, 0.8, DARK)
+    for side, along in (("north", -5.8), ("south", 3.3), ("west", 0.2)):
+        with room.wall(side, along, z=3.05):
+            hangings.cobweb()
+    with put(-3.4, 5.4):
+        ornaments.round_rug(1.45, 1.45, "4a3468", "2f5a4c", "a8e060", "b8a8c8")
     spots((0.3, 2.6, "west"), (-3.6, 2.6, "east"), (-2.2, 6.7, "west"))

@@ -1,4 +1,4 @@
-from furniture import clutter, ornaments, storage, upstairs
+from furniture import clutter, hangings, ornaments, storage, upstairs
 from furniture.palette import BLUE, PINK, TEAL, WHITE, YELLOW
 from house import patterns, pictures
 from house.model import put
@@ -6,8 +6,10 @@ from house.walls import Decor, enclose, spots
 
 
 def furnish(room):
-    enclose(room, Decor(patterns.wallpaper("8fd4dc", "dots", WHITE, "5fb0d0"), patterns.tiles("f8f4ec", "f0b0bc", "d0c0c0"),
-                        patterns.tiles("4fa0c8", "62b4d4", "e8f4f8"), floor_tile=1.6, trim=WHITE, casing=WHITE, curtains=YELLOW))
+    enclose(room, Decor(patterns.wallpaper("8fd4dc", "dots", WHITE, "5fb0d0"),
+                        patterns.tiles("f8f4ec", "f0b0bc", "d0c0c0"),
+                        patterns.tiles("4fa0c8", "62b4d4", "e8f4f8"), floor_tile=1.6, trim=WHITE, casing=WHITE,
+                        curtains=YELLOW))
     with put(-9.05, 11.6):
         upstairs.bathtub()
     with put(-7.0, 11.0):
@@ -37,4 +39,8 @@ def furnish(room):
         ornaments.switch()
     with put(-9.4, 9.7):
         ornaments.plant(1.3, WHITE)
+    with room.wall("west", 9.3, z=2.1):
+        hangings.lifebuoy()
+    with room.wall("south", -4.3, z=2.0):
+        ornaments.wall_clock(PINK)
     spots((-6.5, 10.8), (-5.0, 11.0, "west"))

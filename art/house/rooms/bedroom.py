@@ -1,4 +1,4 @@
-from furniture import clutter, ornaments, seats, storage, upstairs
+from furniture import clutter, hangings, ornaments, seats, storage, upstairs
 from furniture.palette import CREAM, DARK, GOLD, PINK, PURPLE, TEAL, WHITE
 from house import patterns, pictures
 from house.model import put, stand
@@ -8,7 +8,8 @@ SUITE = "9a5638"
 
 
 def furnish(room):
-    enclose(room, Decor(patterns.wallpaper("b48ac8", "hearts", "f4dcf0"), patterns.boards("d09a60"), patterns.panelling(WHITE),
+    enclose(room, Decor(patterns.wallpaper("b48ac8", "hearts", "f4dcf0"), patterns.boards("d09a60"),
+                        patterns.panelling(WHITE),
                         curtains="e8709a", trim=SUITE))
     with put(-6.4, 4.0):
         ornaments.round_rug(1.9, 1.9, "e8809a", "6a3a84")
@@ -50,4 +51,7 @@ def furnish(room):
         ornaments.floor_lamp("e0709a")
     stand("DressSpot", -6.9, 1.1, "north")
     stand("WindowStand", -6.7, 1.0)
+    for side, along in (("north", -9.2), ("south", -4.7)):
+        with room.wall(side, along, z=2.1):
+            hangings.cameos((pictures.cat,), (pictures.apple,), (pictures.landscape,))
     spots((-6.0, 4.0, "east"), (-6.6, 2.6), (-6.0, 5.9, "south"))

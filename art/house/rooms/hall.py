@@ -14,13 +14,15 @@ def _staircase(room):
     x = stairs.WEST - 0.01
     polygon(stairs.spandrel(x), "wall", 0.9)
     dado_start = stairs.FOOT + DADO * stairs.GOING / stairs.RISE
-    polygon([(x - 0.012, y, z) for y, z in ((stairs.HEAD, 0), (stairs.FOOT, 0), (dado_start, DADO), (stairs.HEAD, DADO))], "dado", DADO)
+    polygon([(x - 0.012, y, z) for y, z in ((stairs.HEAD, 0), (stairs.FOOT, 0), (dado_start, DADO),
+                                            (stairs.HEAD, DADO))], "dado", DADO)
     block((x - 0.05, x), (dado_start, stairs.HEAD), about(0.07, DADO), WOOD)
     block((x - 0.045, x), (stairs.FOOT, stairs.HEAD), (0, 0.17), WOOD)
     with at((x, stairs.FOOT, 0), rx=32):
         block((-0.05, 0.03), (0.1, 6.55), (-0.14, 0.08), WOOD)
     # The lining of the well, between this ceiling and the landing's floor.
-    for xs, ys in (((x - 0.03, x + 0.02), (stairs.FOOT, stairs.HEAD)), ((stairs.EAST - 0.02, stairs.EAST + 0.03), (stairs.FOOT, stairs.HEAD)),
+    for xs, ys in (((x - 0.03, x + 0.02), (stairs.FOOT, stairs.HEAD)),
+                   ((stairs.EAST - 0.02, stairs.EAST + 0.03), (stairs.FOOT, stairs.HEAD)),
                    ((x, stairs.EAST), (stairs.FOOT - 0.03, stairs.FOOT + 0.02))):
         block(xs, ys, (room.height - 0.03, STOREY - 0.005), CREAM, 0)
     lamp((2.4, 6.2, 4.6), 0.9, "ffe8c8", 0.3)
@@ -41,7 +43,8 @@ def _staircase(room):
 
 
 def furnish(room):
-    enclose(room, Decor(patterns.wallpaper("e8b04c", "damask", "fbe8b8", "c4473f"), patterns.tiles("f3e4c4", "b8624a", "8a6a50"),
+    enclose(room, Decor(patterns.wallpaper("e8b04c", "damask", "fbe8b8", "c4473f"),
+                        patterns.tiles("f3e4c4", "b8624a", "8a6a50"),
                         patterns.panelling(CREAM), floor_tile=2.4), [STAIRWELL], [STAIRWELL])
     _staircase(room)
     with put(-0.4, 3.4):
@@ -86,7 +89,8 @@ def furnish(room):
         parlour.umbrella_stand()
     with room.wall("west", 3.0):
         ornaments.switch()
-    for y, z, subject in ((4.0, 2.2, (pictures.portrait, "5c8a62", PURPLE, "8a8090", False)), (5.2, 2.6, (pictures.apple, RED))):
+    for y, z, subject in ((4.0, 2.2, (pictures.portrait, "5c8a62", PURPLE, "8a8090", False)),
+                          (5.2, 2.6, (pictures.apple, RED))):
         with room.wall("east", y, z=z):
             ornaments.painting(subject, 0.5, 0.62)
     with put(1.5, 10.0):

@@ -1,4 +1,4 @@
-from furniture import clutter, ornaments, seats, storage
+from furniture import clutter, hangings, ornaments, seats, storage
 from furniture.palette import BLUE, CREAM, DARK, PURPLE, TEAL, WOOD
 from house import patterns, pictures, stairs
 from house.model import put, stand
@@ -46,4 +46,11 @@ def furnish(room):
     for x in (-2.0, 2.0):
         with put(x, 0.55):
             ornaments.plant(1.4)
+    with room.wall("north", -2.4, z=2.0):
+        hangings.cameos((pictures.cat,), (pictures.apple,), (pictures.landscape,))
+    with room.wall("north", 2.5, z=2.0):
+        ornaments.painting((pictures.portrait, "3f7a8a", "a8323a", "8a8090", False), 0.75, 1.0)
+    for x in (-2.4, 2.4):
+        with room.wall("south", x, z=2.2):
+            ornaments.wall_plate(0.2, BLUE)
     spots((-0.7, 5.4), (0, 2.8), (-0.7, 8.4, "south"))

@@ -1,4 +1,4 @@
-from furniture import clutter, ornaments, parlour, seats, storage, tables
+from furniture import clutter, hangings, ornaments, parlour, seats, storage, tables
 from furniture.palette import BLUE, CREAM, RED, TEAL
 from house import patterns, pictures
 from house.model import put
@@ -50,4 +50,8 @@ def furnish(room):
         ornaments.floor_lamp()
     with put(-8.3, 0.6):
         ornaments.plant(1.4)
+    with room.wall("south", -8.9, z=2.05):
+        hangings.cameos((pictures.cat,), (pictures.seascape,), (pictures.apple,))
+    with room.wall("west", 6.9, z=2.1):
+        ornaments.sconce()
     spots((-6.7, 2.6), (-4.6, 5.0, "west"), (-8.0, 2.7, "east"), (-5.4, 6.5, "south"))

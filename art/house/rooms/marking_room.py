@@ -1,4 +1,4 @@
-from furniture import clutter, ornaments, seats, storage, tables, upstairs
+from furniture import clutter, hangings, ornaments, seats, storage, tables, upstairs
 from furniture.palette import CREAM, DARK, GREEN, RED
 from house import patterns, pictures
 from house.model import anchor, node, put, stand
@@ -55,4 +55,8 @@ def furnish(room):
         ornaments.painting((pictures.apple,), 0.6, 0.7)
     with room.wall("south", 1.05):
         ornaments.switch()
+    with room.wall("north", 2.2, z=1.9):
+        hangings.notice_board()
+    with room.wall("west", 11.3, z=2.1):
+        ornaments.sconce()
     spots((0, 12.4), (-1.8, 12.6, "east"), (1.8, 13.4, "west"))

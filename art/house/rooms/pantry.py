@@ -1,4 +1,4 @@
-from furniture import clutter, kitchen, ornaments, storage
+from furniture import clutter, hangings, kitchen, ornaments, storage
 from furniture.palette import GREEN, PINE
 from house import patterns
 from house.model import put
@@ -30,4 +30,6 @@ def furnish(room):
         ornaments.ceiling_lamp(shade=GREEN)
     with room.wall("south", 4.75):
         ornaments.switch()
+    with room.wall("south", 9.1, z=2.2):
+        hangings.herbs()
     spots((6.7, 14.4, "west"), (7.8, 14.5, "west"))

@@ -1,12 +1,13 @@
 from furniture import ornaments, parlour, seats, storage
-from furniture.palette import CREAM, DARK, GOLD, RED, WHITE
+from furniture.palette import DARK, GOLD, RED, WHITE
 from house import patterns, pictures
 from house.model import put, stand
 from house.walls import Decor, enclose, spots
 
 
 def furnish(room):
-    enclose(room, Decor(patterns.wallpaper("6a78c0", "damask", "d8d8f8", GOLD), patterns.bricks("d8a060", "8a5a30", 2, 8, 0.003),
+    enclose(room, Decor(patterns.wallpaper("6a78c0", "damask", "d8d8f8", GOLD),
+                        patterns.bricks("d8a060", "8a5a30", 2, 8, 0.003),
                         patterns.panelling(WHITE), floor_tile=1.3, curtains="b8323f", trim=DARK))
     with put(1.0, 13.2):
         ornaments.round_rug(1.55, 1.55, "8a3a6a", "384a88")
@@ -27,18 +28,16 @@ def furnish(room):
         seats.chair("Chair", RED, DARK)
     with room.wall("south", 2.2, z=2.0):
         ornaments.painting((pictures.landscape,), 1.0, 0.7)
-    with room.wall("south", -1.3):
+    with room.wall("south", -2.9):
         parlour.cello()
     with room.wall("south", -0.7):
         ornaments.switch()
-    with room.wall("south", -2.3):
+    with room.wall("south", -1.7):
         ornaments.mirror("Mirror", 0.8, 1.2, 1.8, 0.7)
     with room.wall("west", 13.2, z=2.1):
         ornaments.painting((pictures.seascape,), 1.3, 0.85)
     for y in (11.9, 14.5):
         with room.wall("west", y, z=2.1):
             ornaments.sconce()
-    with put(-3.0, 11.0):
-        ornaments.plant(1.2, CREAM)
     stand("DanceFloor", 1.0, 13.2)
     spots((0.4, 12.6), (1.8, 13.9, "south"), (0.0, 13.6, "east"))

@@ -1,4 +1,4 @@
-from furniture import clutter, ornaments, storage, workshop
+from furniture import clutter, hangings, ornaments, storage, workshop
 from furniture.palette import DARK, GREEN, RED, STEEL, WOOD
 from house import patterns
 from house.model import put, stand
@@ -6,7 +6,7 @@ from house.walls import Decor, enclose, spots
 
 
 def furnish(room):
-    enclose(room, Decor(patterns.boards("c89058", lying=True), patterns.boards("9a7048"), wall_tile=2.2, trim=DARK,
+    enclose(room, Decor(patterns.boards("8fb0a0", lying=True), patterns.boards("9a7048"), wall_tile=2.2, trim=DARK,
                         casing=WOOD, ceiling="c8a070", beams=3))
     with room.wall("north", -13.6):
         workshop.workbench("Workbench")
@@ -35,4 +35,14 @@ def furnish(room):
     with room.wall("south", -11.15):
         ornaments.switch()
     stand("CageSpot", -14.1, 24.3, "east")
+    with room.wall("south", -14.4, z=2.1):
+        hangings.ladder()
+    with room.wall("north", -11.6, z=1.6):
+        storage.wall_shelf(None, paints, 1.3, GREEN)
+    with room.wall("west", 23.2, z=2.0):
+        hangings.lifebuoy()
+    with room.wall("east", 23.3, z=2.2):
+        hangings.herbs()
+    with room.wall("north", -15.8, z=2.85):
+        hangings.cobweb()
     spots((-13.2, 24.4), (-12.6, 24.6, "west"))

@@ -1,4 +1,4 @@
-from furniture import clutter, ornaments, parlour, seats, storage, tables
+from furniture import clutter, hangings, ornaments, parlour, seats, storage, tables
 from furniture.palette import CREAM, DARK, GOLD, PINK, TEAL, WHITE
 from house import patterns, pictures
 from house.model import put, stand
@@ -44,7 +44,8 @@ def furnish(room):
         with put(0.1, 0, z=2.15):
             ornaments.wall_clock(DARK)
     with room.wall("south", -7.0):
-        storage.shelves("Bookcase", [clutter.books, clutter.books, clutter.plates, clutter.books, clutter.plates], DARK, 1.6)
+        storage.shelves("Bookcase", [clutter.books, clutter.books, clutter.plates, clutter.books, clutter.plates],
+                        DARK, 1.6)
     with room.wall("south", -5.85):
         ornaments.switch()
     with room.wall("west", 14.5, z=2.0):
@@ -53,4 +54,8 @@ def furnish(room):
         ornaments.plant(1.6, CREAM)
     with put(-8.2, 15.4):
         ornaments.floor_lamp("d0607a")
+    with room.wall("west", 9.7, z=2.05):
+        hangings.cameos((pictures.portrait, "3f7a8a", "853a78"), (pictures.apple,), (pictures.cat,))
+    with room.wall("north", -4.6, z=2.1):
+        ornaments.wall_plate(0.2, TEAL)
     spots((-5.4, 11.2, "west"), (-8.4, 14.0, "east"), (-8.7, 9.9, "north"), (-5.4, 13.6, "west"))

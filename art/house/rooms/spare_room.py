@@ -1,4 +1,4 @@
-from furniture import clutter, ornaments, storage, upstairs
+from furniture import clutter, hangings, ornaments, storage, upstairs
 from furniture.palette import BLUE, CREAM, PINE, RED, WHITE, YELLOW
 from house import patterns, pictures
 from house.model import put
@@ -45,4 +45,9 @@ def furnish(room):
         ornaments.wall_clock(YELLOW)
     with room.wall("west", 10.6):
         ornaments.switch()
+    for side, along, length in (("north", 5.3, 3.0), ("north", 8.3, 3.0), ("south", 7.9, 3.6)):
+        with room.wall(side, along, z=2.9):
+            hangings.bunting(length)
+    with room.wall("east", 12.0, z=1.9):
+        hangings.cameos((pictures.apple,), (pictures.cat,), (pictures.landscape,))
     spots((6.4, 9.5), (5.6, 11.3, "south"), (7.8, 8.9, "west"))

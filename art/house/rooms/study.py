@@ -22,7 +22,7 @@ def furnish(room):
         with put(0.75, -0.25, z=0.8):
             clutter.pencil_pot()
     with put(7.0, 1.2):
-        seats.chair("Chair", LEATHER, DARK, at_table=True)
+        seats.chair("Chair", LEATHER, DARK, at_table=True, side=-1)
     for name, x in (("Bookcase", 7.1), ("Bookcase2", 8.8)):
         with room.wall("north", x):
             storage.shelves(name, [clutter.books] * 6, DARK, 1.55)
