@@ -55,7 +55,8 @@ def plate(edge, face, radius=22, rim=4, size=(96, 96), opacity=1):
     inner = rect(1 + rim, 1 + rim, width - 2 - 2 * rim, height - 2 - 2 * rim, radius - rim)
     shapes = [fill(inner, face, opacity)]
     if rim:
-        shapes.append(line(rect(1 + rim / 2, 1 + rim / 2, width - 2 - rim, height - 2 - rim, radius - rim / 2), rim + 1, edge))
+        shapes.append(
+            line(rect(1 + rim / 2, 1 + rim / 2, width - 2 - rim, height - 2 - rim, radius - rim / 2), rim + 1, edge))
     return render(flat(shapes), width, height)
 
 

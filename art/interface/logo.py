@@ -23,7 +23,8 @@ def word():
     for index, letter in enumerate("FRIGHTMARK"):
         advance, path = LETTERS[letter]
         away = (x - 480) / 480
-        yield index, path, f"translate({x} {222 + 46 * away * away + 5 * (-1) ** index}) rotate({away * 9 + 2 * (-1) ** index} 30 50)"
+        bounce = (-1) ** index
+        yield index, path, f"translate({x} {222 + 46 * away * away + 5 * bounce}) rotate({away * 9 + 2 * bounce} 30 50)"
         x += advance
 
 
@@ -35,12 +36,19 @@ def logo():
         halo += transformed([line(path, 64, CREAM)], f"translate(0 4) {place}")
         rim += transformed([line(path, 46, PLUM)], place)
         lower += transformed([line(path, 29, dark)], f"translate(0 6) {place}")
-        upper += transformed([line(path, 28, middle)], place) + transformed([line(path, 6, WHITE, 0.5)], f"translate(-5 -5) {place}")
+        upper += transformed([line(path, 28, middle)], place) + transformed([line(path, 6, WHITE, 0.5)],
+                                                                            f"translate(-5 -5) {place}")
     head = sticker(placed(MORDRA, 512, 112, 2.1), 3.5, 0)
-    hands = sticker([fill(ellipse(x + finger * 15, 206, 9, 17), "#f6c39c") for x in (385, 610) for finger in range(3)], 4, 0)
-    grade = [fill(circle(0, 0, 58), CREAM), line(circle(0, 0, 47), 6, "#e63f3b"), line("M-22 28V-26H8M-22 0H0M14 6H32", 10, "#e63f3b")]
+    hands = sticker([fill(ellipse(x + finger * 15, 206, 9, 17), "#f6c39c") for x in (385, 610) for finger in range(3)],
+                    4, 0)
+    grade = [
+        fill(circle(0, 0, 58), CREAM),
+        line(circle(0, 0, 47), 6, "#e63f3b"),
+        line("M-22 28V-26H8M-22 0H0M14 6H32", 10, "#e63f3b")
+    ]
     stamp = sticker(transformed(grade, "translate(880 150) rotate(14)"), 6, 3)
-    return render(flat(halo) + head + stamp + flat(transformed(rim, "translate(0 7)") + rim + lower + upper) + hands, 1040, 420)
+    return render(
+        flat(halo) + head + stamp + flat(transformed(rim, "translate(0 7)") + rim + lower + upper) + hands, 1040, 420)
 
 
 def pictures():

@@ -16,7 +16,11 @@ COIN = [
     line("M50 36Q50 27 57 24", 4, "#fff2a6"),
     line("M17 36Q23 18 40 12", 4, WHITE, 0.8),
 ]
-STAR = [fill(star(50, 54, 53, 26), "yellow"), fill(star(50, 54, 32, 16), "#fff7bd", 0.75), line("M43 27L49 15", 4, WHITE, 0.9)]
+STAR = [
+    fill(star(50, 54, 53, 26), "yellow"),
+    fill(star(50, 54, 32, 16), "#fff7bd", 0.75),
+    line("M43 27L49 15", 4, WHITE, 0.9)
+]
 DRINK = [
     fill(rect(29, 6, 42, 88, 7), "grey"),
     fill(rect(24, 15, 52, 70, 9), "blue"),
@@ -56,7 +60,12 @@ def gift(box, band):
 def wheel():
     colours = ("#e63f3b", "#ffc526", "#2f8ce6", "#48b43a")
     slices = [fill(sector(50, 53, 35, i * 45, i * 45 + 45), colours[i % 4]) for i in range(8)]
-    return [fill(circle(50, 53, 42), CREAM), *slices, fill(circle(50, 53, 8), CREAM), fill("M39 4H61L50 28z", PLUM), fill("M44 7H56L50 20z")]
+    return [
+        fill(circle(50, 53, 42), CREAM), *slices,
+        fill(circle(50, 53, 8), CREAM),
+        fill("M39 4H61L50 28z", PLUM),
+        fill("M44 7H56L50 20z")
+    ]
 
 
 def face(skin, hair, features):
@@ -65,10 +74,14 @@ def face(skin, hair, features):
 
 MORDRA = face(
     "#f6c39c",
-    [fill(ellipse(50, 15, 17, 12), "#c4b5d8"), fill("M14 58Q8 20 50 20Q92 20 86 58Q72 50 50 33Q28 50 14 58z", "#c4b5d8")],
+    [
+        fill(ellipse(50, 15, 17, 12), "#c4b5d8"),
+        fill("M14 58Q8 20 50 20Q92 20 86 58Q72 50 50 33Q28 50 14 58z", "#c4b5d8")
+    ],
     [
         line("M38 22H62", 5, "#8a2a7e"),
-        *(shape for x in (36, 64) for shape in (fill(circle(x, 60, 9)), fill(circle(x, 61, 4), "#1c6b60"), line(circle(x, 60, 10), 2.5, "#8a4a1c"))),
+        *(shape for x in (36, 64) for shape in (fill(circle(x, 60, 9)), fill(circle(x, 61, 4), "#1c6b60"),
+                                                line(circle(x, 60, 10), 2.5, "#8a4a1c"))),
         line("M25 47L45 55M75 47L55 55", 5, PLUM),
         fill("M50 60L56 75H44z", "#e59a78"),
         line("M40 85Q50 77 60 85", 4.5, "#c0264d"),
@@ -76,7 +89,10 @@ MORDRA = face(
 )
 CHILD = face(
     "#f6c39c",
-    [fill(ellipse(50, 62, 39, 9), "#f6c39c"), fill("M17 56Q14 30 50 30Q86 30 83 56L70 44L60 50L50 43L36 50L30 44z", "#7a4020")],
+    [
+        fill(ellipse(50, 62, 39, 9), "#f6c39c"),
+        fill("M17 56Q14 30 50 30Q86 30 83 56L70 44L60 50L50 43L36 50L30 44z", "#7a4020")
+    ],
     [
         fill("M17 38Q18 8 50 8Q82 8 83 38z", "red"),
         line("M16 38H92", 8, "#a21f2e"),
@@ -91,16 +107,19 @@ TOKENS = {
     "coins": heap(COIN, [(50, 32), (28, 66), (72, 66)], 0.56),
     "coin_sack": SACK,
     "star": STAR,
-    "stars": heap([line(STAR[0].path, 9, PLUM)] + STAR, [(24, 62), (76, 62)], 0.48) + placed([line(STAR[0].path, 9, PLUM)] + STAR, 50, 44, 0.72),
+    "stars": heap([line(STAR[0].path, 9, PLUM)] + STAR, [(24, 62), (76, 62)], 0.48) +
+    placed([line(STAR[0].path, 9, PLUM)] + STAR, 50, 44, 0.72),
     "star_empty": [fill(STAR[0].path, "#7b5a84")],
     "energy": [fill(BOLT, "yellow"), line("M50 24L31 49", 4, WHITE, 0.8)],
     "energy_drink": turned(DRINK, 10),
-    "energy_drinks": placed(turned(DRINK, -14), 25, 54, 0.7) + placed(turned(DRINK, 14), 75, 54, 0.7) + placed([fill(rect(20, 3, 60, 95, 12), PLUM)] + DRINK, 50, 52, 0.9),
+    "energy_drinks": placed(turned(DRINK, -14), 25, 54, 0.7) + placed(turned(DRINK, 14), 75, 54, 0.7) +
+    placed([fill(rect(20, 3, 60, 95, 12), PLUM)] + DRINK, 50, 52, 0.9),
     "gift": gift("red", "yellow"),
     "gift_blue": gift("blue", "pink"),
     "lock": padlock("M31 46V29A19 19 0 0 1 69 29V46"),
     "unlock": padlock("M31 46V25A19 19 0 0 1 68 20"),
-    "key": turned([line(circle(50, 22, 15), 11, "#ffc526"), line("M50 40V94M52 72H66M52 90H68", 11, "#ffc526")], -40),
+    "key": turned([line(circle(50, 22, 15), 11, "#ffc526"),
+                   line("M50 40V94M52 72H66M52 90H68", 11, "#ffc526")], -40),
     "video": [
         fill(rect(7, 18, 86, 66, 12), "purple"),
         *(fill(rect(x, y, 10, 7, 2), CREAM) for x in (17, 36, 55, 74) for y in (22, 73)),
@@ -147,8 +166,13 @@ TOKENS = {
         fill(rect(30, 56, 40, 28, 7), "orange"),
         line("M36 65H64M30 42H70", 3.5, PLUM),
     ],
-    "warning": [fill(polygon([(50, 0), (104, 92), (-4, 92)], 0.13), "yellow"), line("M50 34V59", 11, PLUM), fill(circle(50, 77, 6.5), PLUM)],
-    "alert": [fill(polygon([(33, 5), (67, 5), (58, 66), (42, 66)], 0.2), "red"), fill(circle(50, 85, 10), "red")],
+    "warning": [
+        fill(polygon([(50, 0), (104, 92), (-4, 92)], 0.13), "yellow"),
+        line("M50 34V59", 11, PLUM),
+        fill(circle(50, 77, 6.5), PLUM)
+    ],
+    "alert": [fill(polygon([(33, 5), (67, 5), (58, 66), (42, 66)], 0.2), "red"),
+              fill(circle(50, 85, 10), "red")],
     "done": [fill(circle(50, 50, 44), "green"), *placed(GLYPHS["tick"], 50, 50, 0.6)],
     "failed": [fill(circle(50, 50, 44), "red"), *placed(GLYPHS["close"], 50, 50, 0.58)],
     "ghost": [
@@ -161,7 +185,10 @@ TOKENS = {
         fill("M94 76L92 30L80 46L73 20L63 42L56 76z", "grey"),
         fill(ellipse(50, 78, 15, 7), "red"),
     ],
-    "versus": [fill(star(50, 50, 50, 36, 10, 0.1), "red"), line("M23 36L34 66L45 36M75 39C54 28 52 49 65 51C80 54 76 73 55 63", 8)],
+    "versus": [
+        fill(star(50, 50, 50, 36, 10, 0.1), "red"),
+        line("M23 36L34 66L45 36M75 39C54 28 52 49 65 51C80 54 76 73 55 63", 8)
+    ],
     "mordra": MORDRA,
     "child": CHILD,
 }

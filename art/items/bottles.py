@@ -9,7 +9,10 @@ from items.prints import front_print, label, printed, words
 from kit.placement import at
 from kit.shapes import box, torus, tube
 
-CHILLI = [fill("M66 24Q92 44 64 72Q40 94 8 84Q44 70 50 34z", "red"), line("M50 30Q62 22 72 32M62 26Q64 12 76 8", 8, "#48b43a")]
+CHILLI = [
+    fill("M66 24Q92 44 64 72Q40 94 8 84Q44 70 50 34z", "red"),
+    line("M50 30Q62 22 72 32M62 26Q64 12 76 8", 8, "#48b43a")
+]
 TOMATO = [fill(circle(50, 56, 36), "red"), line("M32 26L50 30L68 26M50 34V12", 9, "#48b43a")]
 FLAME = [fill("M52 3Q56 24 74 42Q92 66 76 86Q50 106 25 86Q8 66 28 38L37 52Q34 24 52 3z", "orange")]
 BUBBLES = [fill(circle(*place), "blue") for place in ((36, 60, 26), (72, 34, 18), (76, 76, 12))]
@@ -18,7 +21,8 @@ FUMES = [line(f"M{x} 90Q{x - 20} 72 {x} 52T{x} 10", 11, "#7ac21f") for x in (24,
 
 def brand(text, emblem, ground=CREAM):
     """A label with an emblem over a word."""
-    return printed("label", ground, sticker(placed(emblem, 50, 37, 0.58)) + words(text, 50, 90, min(26, 130 / len(text))))
+    return printed("label", ground,
+                   sticker(placed(emblem, 50, 37, 0.58)) + words(text, 50, 90, min(26, 130 / len(text))))
 
 
 def bottle(radius, shoulder, neck, top, paint, depth=1):
@@ -85,7 +89,8 @@ def salt():
 
 @model(FRONT, shiny=True)
 def pepper():
-    turned([(0.04, 0), (0.046, 0.02), (0.03, 0.085), (0.038, 0.135), (0.022, 0.15), (0.04, 0.175), (0.03, 0.2), (0.008, 0.207)], DARK_WOOD, 14, 2)
+    turned([(0.04, 0), (0.046, 0.02), (0.03, 0.085), (0.038, 0.135), (0.022, 0.15), (0.04, 0.175), (0.03, 0.2),
+            (0.008, 0.207)], DARK_WOOD, 14, 2)
     torus((0, 0, 0.148), 0.026, 0.006, STEEL)
     bead((0, 0, 0.215), 0.012, STEEL)
     label(0.043, 0.04, 0.1, printed("label", CREAM, words("P", 50, 78, 84)), 80)

@@ -1,7 +1,7 @@
 """Food and crockery."""
 
-from items.forms import (BLUE, CHOCOLATE, CREAM, DARK_WOOD, GOLD, GREEN, ORANGE, PINK, RED, STEEL, TEAL, WHITE, YELLOW, around,
-                         bead, bow, dish, hoop, puck, rod, scattered, slab, smooth_outline, turned)
+from items.forms import (BLUE, CHOCOLATE, CREAM, DARK_WOOD, GOLD, GREEN, ORANGE, PINK, RED, STEEL, TEAL, WHITE, YELLOW,
+                         around, bead, bow, dish, hoop, puck, rod, scattered, slab, smooth_outline, turned)
 from items.model import FRONT, TOP, model
 from kit.materials import tint
 from kit.placement import at
@@ -90,7 +90,8 @@ def burger():
 
 @model(FRONT, shiny=True)
 def fruit():
-    apple = turned([(0.008, 0.006), (0.03, 0), (0.056, 0.04), (0.057, 0.078), (0.032, 0.102), (0.004, 0.09)], RED, 16, 3)
+    apple = turned([(0.008, 0.006), (0.03, 0), (0.056, 0.04), (0.057, 0.078), (0.032, 0.102), (0.004, 0.09)], RED, 16,
+                   3)
     tint(apple, YELLOW, lambda point: 0.35 - point.z * 7)
     tube([(0, 0, 0.088, 0.004), (0.003, 0, 0.115, 0.004), (0.012, 0, 0.13, 0.006)], DARK_WOOD, 6)
     with at((-0.024, 0, 0.12), ry=25):
@@ -100,7 +101,8 @@ def fruit():
 @model(shiny=True)
 def jello():
     dish(0.125, PINK)
-    turned([(0.085, 0.012), (0.08, 0.055), (0.064, 0.066), (0.06, 0.1), (0.04, 0.115), (0.01, 0.117)], "5fdc4a", 32, 2, pleat=0.07)
+    turned([(0.085, 0.012), (0.08, 0.055), (0.064, 0.066), (0.06, 0.1), (0.04, 0.115), (0.01, 0.117)], "5fdc4a", 32, 2,
+           pleat=0.07)
     cherry((0, 0, 0.13), 0.018)
 
 
@@ -150,7 +152,8 @@ def kitchenglass():
 
 def heart_outline(size):
     half = [(0.55, 0.45), (0.98, -0.15), (0.85, -0.7), (0.4, -0.82)]
-    return [(x * size, y * size) for x, y in smooth_outline([(0, 0.95), *half, (0, -0.45), *[(-x, y) for x, y in half[::-1]]])]
+    return [(x * size, y * size)
+            for x, y in smooth_outline([(0, 0.95), *half, (0, -0.45), *[(-x, y) for x, y in half[::-1]]])]
 
 
 @model(TOP, shiny=True)

@@ -73,7 +73,8 @@ def smooth_outline(points, steps=3):
 
 
 def star_outline(outer, inner, points=5):
-    return [(radius * sin(a), radius * cos(a)) for radius, a in zip([outer, inner] * points, geometry.circle(2 * points))]
+    return [(radius * sin(a), radius * cos(a))
+            for radius, a in zip([outer, inner] * points, geometry.circle(2 * points))]
 
 
 def around(count, radius=0, height=0, start=0):

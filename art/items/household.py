@@ -5,8 +5,8 @@ from math import cos, sin
 from interface.svg import fill, flat, placed, rect, sticker
 from interface.tokens import MORDRA
 from items import forms
-from items.forms import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, ORANGE, PALE_WOOD, PINK, PURPLE, RED, STEEL, TEAL, WHITE,
-                         WOOD, YELLOW, around, bead, block, both_sides, eyes, hoop, puck, rod, turned)
+from items.forms import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, ORANGE, PALE_WOOD, PINK, PURPLE, RED, STEEL, TEAL,
+                         WHITE, WOOD, YELLOW, around, bead, block, both_sides, eyes, hoop, puck, rod, turned)
 from items.model import FRONT, SIDE, TOP, model, moving_part
 from items.prints import front_print, printed, ruled
 from kit.placement import at
@@ -22,7 +22,8 @@ def flower(foot, head, paint):
 
 
 def urn(paint):
-    turned([(0.045, 0), (0.078, 0.06), (0.08, 0.12), (0.035, 0.2), (0.052, 0.255), (0.04, 0.25), (0.025, 0.21)], paint, 14, 2)
+    turned([(0.045, 0), (0.078, 0.06), (0.08, 0.12), (0.035, 0.2), (0.052, 0.255), (0.04, 0.25), (0.025, 0.21)], paint,
+           14, 2)
     torus((0, 0, 0.2), 0.036, 0.007, GOLD, 14, 4)
     for _ in around(7, 0.081, 0.095):
         ball((0, 0, 0), (0.014, 0.005, 0.024), WHITE, sides=6)
@@ -58,7 +59,8 @@ def watershower():
     tube([(0, 0.07, 0.04, 0.022), (0, 0.22, 0.19, 0.013)], TEAL, steps=1)
     with at((0, 0.21, 0.18), rx=-48):
         turned([(0.013, 0), (0.042, 0.04), (0.036, 0.048)], YELLOW)
-    forms.wire([(0, -0.08, 0.04), (0, -0.155, 0.12), (0, -0.11, 0.23), (0, -0.01, 0.25), (0, 0.07, 0.18)], 0.011, YELLOW)
+    forms.wire([(0, -0.08, 0.04), (0, -0.155, 0.12), (0, -0.11, 0.23), (0, -0.01, 0.25), (0, 0.07, 0.18)], 0.011,
+               YELLOW)
 
 
 def loudspeaker(centre, radius, rim):
@@ -130,7 +132,8 @@ def toyhorse():
     tube([(0, -0.19, 0.4, 0.02), (0, -0.28, 0.38, 0.04), (0, -0.3, 0.22, 0.01)], ORANGE, 6)
     for _ in both_sides():
         tube([(0.035, 0.21, 0.63, 0.018), (0.045, 0.2, 0.7, 0.003)], CREAM, 5, 1)
-        forms.wire([(0.11, -0.37, 0.12), (0.11, -0.2, 0.045), (0.11, 0, 0.02), (0.11, 0.2, 0.045), (0.11, 0.37, 0.12)], 0.022, BLUE, steps=2)
+        forms.wire([(0.11, -0.37, 0.12), (0.11, -0.2, 0.045), (0.11, 0, 0.02), (0.11, 0.2, 0.045), (0.11, 0.37, 0.12)],
+                   0.022, BLUE, steps=2)
         for y in (-1, 1):
             tube([(0.05, y * 0.12, 0.33, 0.036), (0.11, y * 0.2, 0.05, 0.024)], CREAM, 6, 1)
 
@@ -145,7 +148,8 @@ def gong():
         for _ in both_sides():
             rod((0.06, 0, 0.49), (0.05, 0, 0.39), 0.005, CREAM, 4)
         with at((0, -0.015, 0.25), rx=-90):
-            turned([(0.16, 0), (0.16, 0.025), (0.135, 0.03), (0.125, 0.02), (0.06, 0.026), (0.045, 0.045), (0.01, 0.055)], GOLD, 20)
+            turned([(0.16, 0), (0.16, 0.025), (0.135, 0.03), (0.125, 0.02), (0.06, 0.026), (0.045, 0.045),
+                    (0.01, 0.055)], GOLD, 20)
 
 
 def plug(paint=WHITE):
@@ -156,7 +160,8 @@ def plug(paint=WHITE):
 
 @model(TOP)
 def wire():
-    loops = [((0.08 + i * 0.0012) * cos(i * 0.785), (0.08 + i * 0.0012) * sin(i * 0.785), i * 0.0014) for i in range(17)]
+    loops = [((0.08 + i * 0.0012) * cos(i * 0.785), (0.08 + i * 0.0012) * sin(i * 0.785), i * 0.0014)
+             for i in range(17)]
     forms.wire([(0.05, -0.14, 0), *loops, (0.085, 0.1, 0.02)], 0.009, RED, steps=2)
     with at((0.08, 0.12, 0.02), rz=12):
         plug()
@@ -199,4 +204,5 @@ def cat():
             turned([(0.04, 0), (0.003, 0.075)], fur, 6, depth=0.55)
         tube([(0.04, 0.06, 0.14, 0.024), (0.038, 0.088, 0.015, 0.02)], fur, 6, 1)
         bead((0.038, 0.1, 0.016), (0.026, 0.032, 0.018), CREAM)
-    tube([(0, -0.08, 0.03, 0.022), (0.13, -0.08, 0.04, 0.022), (0.16, -0.04, 0.14, 0.022), (0.14, -0.03, 0.21, 0.012)], stripe, 6)
+    tube([(0, -0.08, 0.03, 0.022), (0.13, -0.08, 0.04, 0.022), (0.16, -0.04, 0.14, 0.022), (0.14, -0.03, 0.21, 0.012)],
+         stripe, 6)

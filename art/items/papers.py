@@ -5,8 +5,8 @@ from math import cos, pi, sin
 
 from interface.svg import circle, fill, flat, line, placed, rect, sticker
 from interface.tokens import MORDRA, STAR
-from items.forms import (CREAM, DARK_WOOD, GOLD, PINK, RED, STEEL, TEAL, WHITE, YELLOW, around, bead, block, both_sides, bow,
-                         rod, surface, turned, wire)
+from items.forms import (CREAM, DARK_WOOD, GOLD, PINK, RED, STEEL, TEAL, WHITE, YELLOW, around, bead, block, both_sides,
+                         bow, rod, surface, turned, wire)
 from items.model import FRONT, TOP, model
 from items.prints import front_print, printed, ruled, top_print, words
 from kit import geometry
@@ -17,7 +17,8 @@ GOWN = "f0569a"
 
 
 def front_page():
-    masthead = words("DAILY NEWS", 50, 16, 14.5) + flat([line("M6 21H94", 1.5, "#4a1a4f"), fill(rect(6, 39, 40, 38), "#9fd0e6")])
+    masthead = words("DAILY NEWS", 50, 16, 14.5) + flat(
+        [line("M6 21H94", 1.5, "#4a1a4f"), fill(rect(6, 39, 40, 38), "#9fd0e6")])
     story = words("TEACHER OF THE YEAR", 50, 33, 7.6, "#d6302f") + sticker(placed(MORDRA, 26, 58, 0.36), 3, 0)
     return printed("page", "f4efe4", masthead + story + ruled(52, 94, 42, 7, 5.5), 82, 256)
 
@@ -34,7 +35,8 @@ def crumple(radius, paint):
     dice = random.Random(5)
     vertices, faces = geometry.ball_surface((0, 0, 0), radius, 1, 10)
     triangles = [corner for face in faces for corner in ([face] if len(face) > 4 else [face[:3], (face[0], *face[2:])])]
-    mesh([[value * dice.uniform(0.76, 1.14) for value in vertex] for vertex in vertices], triangles, paint, smooth=False)
+    mesh([[value * dice.uniform(0.76, 1.14) for value in vertex] for vertex in vertices], triangles, paint,
+         smooth=False)
 
 
 @model()
@@ -66,7 +68,9 @@ def standing_frame(photograph, paint=GOLD):
 
 def portrait(extra=()):
     shoulders = flat([fill(circle(50, 135, 44), "#8a2a7e")])
-    return printed("portrait", "7cc7bd", shoulders + sticker(placed(MORDRA, 50, 54, 0.9), 2.5, 0) + flat(placed(extra, 50, 54, 0.9)), 124, 160)
+    return printed("portrait", "7cc7bd",
+                   shoulders + sticker(placed(MORDRA, 50, 54, 0.9), 2.5, 0) + flat(placed(extra, 50, 54, 0.9)), 124,
+                   160)
 
 
 @model(FRONT)
@@ -108,7 +112,9 @@ def sofa_cover():
 @model(TOP)
 def doormatt():
     box((0, 0, 0.01), (0.8, 0.5, 0.02), DARK_WOOD, 0.008)
-    top_print((0, 0, 0.0205), 0.74, 0.44, printed("mat", "d9a257", words("GO", 50, 26, 24, "#5f321f") + words("AWAY", 50, 50, 24, "#5f321f"), 60))
+    top_print((0, 0, 0.0205), 0.74, 0.44,
+              printed("mat", "d9a257",
+                      words("GO", 50, 26, 24, "#5f321f") + words("AWAY", 50, 50, 24, "#5f321f"), 60))
 
 
 def gown(hem_tatter=0.0):

@@ -4,8 +4,8 @@ from math import cos, radians, sin
 
 from interface.svg import placed, sticker
 from items.bottles import FLAME
-from items.forms import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, IRON, ORANGE, PALE_WOOD, PURPLE, RED, STEEL, WHITE, YELLOW,
-                         bead, block, both_sides, coil, eyes, hoop, puck, rod, slab, star_outline, turned, wire)
+from items.forms import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, IRON, ORANGE, PALE_WOOD, PURPLE, RED, STEEL, WHITE,
+                         YELLOW, bead, block, both_sides, coil, eyes, hoop, puck, rod, slab, star_outline, turned, wire)
 from items.model import ABOVE, FRONT, TOP, model, moving_part
 from items.prints import printed, top_print
 from kit.placement import at
@@ -22,8 +22,8 @@ def mousetrap():
     with at((-0.04, 0, 0.033), ry=90):
         coil(0.01, 0.08, 6, 0.0035, IRON)
     with moving_part("Jaw", (0, 0, 0.033)):
-        wire([(0.052, 0, 0.033), (0.052, -0.095, 0.036), (0.042, -0.108, 0.036), (-0.042, -0.108, 0.036), (-0.052, -0.095, 0.036),
-              (-0.052, 0, 0.033)], 0.0055, STEEL, steps=1)
+        wire([(0.052, 0, 0.033), (0.052, -0.095, 0.036), (0.042, -0.108, 0.036), (-0.042, -0.108, 0.036),
+              (-0.052, -0.095, 0.036), (-0.052, 0, 0.033)], 0.0055, STEEL, steps=1)
 
 
 @model(shiny=True)
@@ -59,8 +59,8 @@ def padlock(paint):
         bead((0, y * 0.03, -0.113), (0.012, 0.004, 0.012), INK)
         block((0, y * 0.03, -0.131), (0.01, 0.006, 0.026), INK)
     with moving_part("Shackle", (0.038, 0, -0.07)):
-        wire([(0.038, 0, -0.09), (0.038, 0, -0.035), (0.022, 0, -0.006), (-0.022, 0, -0.006), (-0.038, 0, -0.035), (-0.038, 0, -0.08)],
-             0.012, STEEL, 8)
+        wire([(0.038, 0, -0.09), (0.038, 0, -0.035), (0.022, 0, -0.006), (-0.022, 0, -0.006), (-0.038, 0, -0.035),
+              (-0.038, 0, -0.08)], 0.012, STEEL, 8)
 
 
 @model(FRONT, shiny=True)
@@ -99,7 +99,8 @@ def bluedoorkey():
 
 @model(FRONT, shiny=True)
 def pin():
-    turned([(0.03, 0), (0.045, 0.004), (0.045, 0.014), (0.022, 0.022), (0.018, 0.05), (0.032, 0.058), (0.03, 0.066)], RED)
+    turned([(0.03, 0), (0.045, 0.004), (0.045, 0.014), (0.022, 0.022), (0.018, 0.05), (0.032, 0.058), (0.03, 0.066)],
+           RED)
     turned([(0.007, 0.066), (0.006, 0.11), (0.0005, 0.14)], STEEL, 8)
 
 

@@ -2,8 +2,8 @@
 
 from interface.glyphs import GLYPHS
 from interface.svg import flat, placed
-from items.forms import (BLUE, CREAM, GOLD, GREEN, INK, IRON, PALE_WOOD, PURPLE, RED, STEEL, WHITE, WOOD, YELLOW, around,
-                         bead, block, bow, puck, rod, slab, star_outline, turned, wire)
+from items.forms import (BLUE, CREAM, GOLD, GREEN, INK, IRON, PALE_WOOD, PURPLE, RED, STEEL, WHITE, WOOD, YELLOW,
+                         around, bead, block, bow, puck, rod, slab, star_outline, turned, wire)
 from items.model import ABOVE, CORNER, FRONT, SIDE, model, moving_part
 from items.prints import front_print, printed, words
 from items.traps import key, padlock
@@ -34,8 +34,8 @@ def brass_key():
 
 @model(None, grounded=False)
 def plank():
-    extrusion([(-0.7, -0.085), (0.68, -0.09), (0.7, -0.03), (0.65, 0), (0.7, 0.02), (0.69, 0.085), (-0.67, 0.09), (-0.7, 0.04),
-               (-0.66, 0.01)], 0.04, "d0924e", 0.006)
+    extrusion([(-0.7, -0.085), (0.68, -0.09), (0.7, -0.03), (0.65, 0), (0.7, 0.02), (0.69, 0.085), (-0.67, 0.09),
+               (-0.7, 0.04), (-0.66, 0.01)], 0.04, "d0924e", 0.006)
     for x, z, length in ((-0.2, 0.04, 0.5), (0.15, -0.035, 0.6), (0.35, 0.02, 0.25)):
         box((x, 0, z), (length, 0.042, 0.007), WOOD, 0)
     for x in (-0.58, 0.58):
@@ -100,7 +100,8 @@ def guide_arrow():
 @model(None, grounded=False)
 def exit_sign():
     block((0, 0, 0), (0.62, 0.06, 0.28), WHITE)
-    sign = printed("sign", "2fae4a", flat(placed(GLYPHS["sprint"], 19, 21, 0.3)) + words("EXIT", 65, 30, 25, "#fff"), 42, glow=1.2)
+    sign = printed("sign", "2fae4a",
+                   flat(placed(GLYPHS["sprint"], 19, 21, 0.3)) + words("EXIT", 65, 30, 25, "#fff"), 42, glow=1.2)
     for _ in around(2):
         front_print((0, 0.031, 0), 0.57, 0.24, sign)
 
@@ -134,7 +135,8 @@ def alarm_plate():
 @model(FRONT, shiny=True)
 def coin():
     with at(rx=90):
-        turned([(0.09, -0.008), (0.095, -0.016), (0.12, -0.014), (0.12, 0.014), (0.095, 0.016), (0.09, 0.008)], "ffd21f", 20)
+        turned([(0.09, -0.008), (0.095, -0.016), (0.12, -0.014), (0.12, 0.014), (0.095, 0.016), (0.09, 0.008)],
+               "ffd21f", 20)
     extrusion(star_outline(0.07, 0.034), 0.03, "ffe88a")
 
 
@@ -159,9 +161,11 @@ def lever():
 @model(ABOVE)
 def shovel():
     rod((0, -0.45, 0), (0, 0.2, 0), 0.02, PALE_WOOD)
-    wire([(0, -0.43, 0), (0.065, -0.52, 0), (0.06, -0.58, 0), (-0.06, -0.58, 0), (-0.065, -0.52, 0), (0, -0.43, 0)], 0.016, RED, steps=1)
+    wire([(0, -0.43, 0), (0.065, -0.52, 0), (0.06, -0.58, 0), (-0.06, -0.58, 0), (-0.065, -0.52, 0), (0, -0.43, 0)],
+         0.016, RED, steps=1)
     tube([(0, 0.1, 0, 0.025), (0, 0.2, 0, 0.027), (0, 0.36, 0, 0.008)], IRON, steps=1)
-    slab([(-0.11, 0.2), (0.11, 0.2), (0.115, 0.38), (0.07, 0.47), (0, 0.52), (-0.07, 0.47), (-0.115, 0.38)], -0.007, 0.007, STEEL)
+    slab([(-0.11, 0.2), (0.11, 0.2), (0.115, 0.38), (0.07, 0.47), (0, 0.52), (-0.07, 0.47), (-0.115, 0.38)], -0.007,
+         0.007, STEEL)
 
 
 @model(CORNER)

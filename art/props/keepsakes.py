@@ -4,8 +4,8 @@ from math import cos, pi, sin
 
 from interface.svg import PLUM, circle, ellipse, fill, flat, line, placed, rect, sticker
 from interface.tokens import MORDRA
-from items.forms import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PURPLE, RED, SKIN, TEAL, WHITE, YELLOW, around, bead, block,
-                         both_sides, bow, eyes, puck, smooth_outline, surface, turned)
+from items.forms import (BLUE, CREAM, GOLD, GREEN, INK, ORANGE, PURPLE, RED, SKIN, TEAL, WHITE, YELLOW, around, bead,
+                         block, both_sides, bow, eyes, puck, smooth_outline, surface, turned)
 from items.model import FRONT, TOP, model
 from items.papers import GOWN, front_page, gown, plaid, portrait, standing_frame
 from items.prints import printed, ruled, top_print, words
@@ -49,7 +49,8 @@ def photo():
     pigtails = [fill(ellipse(x, 58, 10, 20), "#7a4020") for x in (12, 88)]
     girl = [fill(circle(50, 50, 36), "#7a4020"), fill(ellipse(50, 60, 30, 32), "#f0cfa0"), *MORDRA[4:]]
     bows = [fill(circle(x, 36, 6), "#c0264d") for x in (17, 83)]
-    drawing = flat([fill(circle(50, 130, 38), "#8a6a4a")]) + sticker(placed(pigtails + girl + bows, 50, 54, 0.88), 2.5, 0)
+    drawing = flat([fill(circle(50, 130, 38), "#8a6a4a")]) + sticker(placed(pigtails + girl + bows, 50, 54, 0.88), 2.5,
+                                                                     0)
     standing_frame(printed("photo", "dcc090", drawing, 124, 160), "c9d2df")
 
 
@@ -98,13 +99,17 @@ def marked_papers():
 def paper_sheet():
     box((0, 0, 0.002), (0.3, 0.4, 0.004), WHITE, 0)
     outline = "M20 112V54A30 34 0 0 1 80 54V112L68 102L59 114L50 102L41 114L32 102z"
-    top_print((0, 0, 0.0045), 0.3, 0.4, printed("pattern", WHITE, f'<path d="{outline}" fill="none" stroke="{PLUM}" stroke-width="2.5" stroke-dasharray="6 4"/>', 133))
+    top_print(
+        (0, 0, 0.0045), 0.3, 0.4,
+        printed("pattern", WHITE,
+                f'<path d="{outline}" fill="none" stroke="{PLUM}" stroke-width="2.5" stroke-dasharray="6 4"/>', 133))
 
 
 @model(TOP)
 def card():
     block((0, 0, 0.003), (0.16, 0.1, 0.006), WHITE)
-    face = flat([fill(rect(0, 0, 100, 14), "#9340b8")]) + sticker(placed(MORDRA, 22, 38, 0.38), 3, 0) + ruled(46, 92, 26, 4, 8)
+    face = flat([fill(rect(0, 0, 100, 14), "#9340b8")]) + sticker(placed(MORDRA, 22, 38, 0.38), 3, 0) + ruled(
+        46, 92, 26, 4, 8)
     top_print((0, 0, 0.0065), 0.152, 0.094, printed("card", "ffe9a8", face, 62))
 
 
@@ -141,7 +146,8 @@ def dress_cut():
 @model(None)
 def dress_painted():
     gown()
-    for x, y, z, size, turn in ((0.1, 0.18, 0.25, 0.12, -14), (-0.08, 0.145, 0.46, 0.1, 14), (0.02, 0.082, 0.92, 0.08, 0), (-0.15, 0.19, 0.15, 0.08, 18)):
+    for x, y, z, size, turn in ((0.1, 0.18, 0.25, 0.12, -14), (-0.08, 0.145, 0.46, 0.1, 14),
+                                (0.02, 0.082, 0.92, 0.08, 0), (-0.15, 0.19, 0.15, 0.08, 18)):
         with at((x, y, z), rx=-78 if z < 0.7 else -90, rz=turn):
             splat(size * 1.3, GREEN)
 

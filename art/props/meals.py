@@ -3,8 +3,8 @@
 from interface.svg import fill, star
 from items.bottles import BUBBLES, brand, jam_jar, tin
 from items.food import CAKE_TOP, candle, cereal_bowl, heart_outline, iced_cake
-from items.forms import (BLUE, CHOCOLATE, CREAM, GOLD, GREEN, INK, IRON, ORANGE, PINK, PURPLE, RED, STEEL, WHITE, WOOD, YELLOW, around,
-                         bead, block, dish, puck, rod, scattered, slab, turned, wire)
+from items.forms import (BLUE, CHOCOLATE, CREAM, GOLD, GREEN, INK, IRON, ORANGE, PINK, PURPLE, RED, STEEL, WHITE, WOOD,
+                         YELLOW, around, bead, block, dish, puck, rod, scattered, slab, turned, wire)
 from items.model import ABOVE, FRONT, TOP, model
 from items.prints import label
 from kit.placement import at
@@ -59,7 +59,8 @@ def cake_burst():
 
 
 def chilli_pod():
-    tube([(0, -0.055, 0, 0.008), (0, -0.045, 0, 0.018), (0.005, 0.02, 0, 0.015), (0.035, 0.075, 0, 0.002)], "e0261c", 7, 2)
+    tube([(0, -0.055, 0, 0.008), (0, -0.045, 0, 0.018), (0.005, 0.02, 0, 0.015), (0.035, 0.075, 0, 0.002)], "e0261c", 7,
+         2)
     tube([(0, -0.044, 0, 0.0215), (0, -0.054, 0, 0.018), (0, -0.064, 0, 0.006), (0.014, -0.085, 0, 0.004)], GREEN, 6, 1)
 
 
@@ -99,15 +100,16 @@ def pizza_burnt():
 def chocolates():
     slab(heart_outline(0.15), 0, 0.035, "dd2a52", 0.005)
     slab(heart_outline(0.135), 0.03, 0.037, GOLD)
-    for index, (x, y) in enumerate(((-0.08, -0.06), (0.08, -0.06), (-0.03, -0.03), (0.03, -0.03), (-0.075, 0), (0.075, 0), (-0.028, 0.03),
-                                    (0.028, 0.03), (0, 0.08))):
+    for index, (x, y) in enumerate(((-0.08, -0.06), (0.08, -0.06), (-0.03, -0.03), (0.03, -0.03), (-0.075, 0),
+                                    (0.075, 0), (-0.028, 0.03), (0.028, 0.03), (0, 0.08))):
         ball((x, y, 0.046), (0.024, 0.024, 0.018), (CHOCOLATE, "9a5a30", CREAM)[index % 3], 0.7, 8)
 
 
 @model()
 def biscuits():
     dish(0.14, RED)
-    for x, y, z, tilt in ((0.055, 0.02, 0.02, -8), (-0.05, 0.035, 0.02, 8), (-0.005, -0.055, 0.02, 0), (0, 0, 0.042, 10)):
+    for x, y, z, tilt in ((0.055, 0.02, 0.02, -8), (-0.05, 0.035, 0.02, 8), (-0.005, -0.055, 0.02, 0), (0, 0, 0.042,
+                                                                                                        10)):
         with at((x, y, z), ry=tilt):
             puck((0, 0, 0), 0.052, 0.017, "e3a654", 12)
             for chip in scattered(5, 0.04):
@@ -131,7 +133,8 @@ def bath_salts():
 @model(FRONT, shiny=True)
 def sleeping_pills():
     jam_jar(0.042, 0.125, ORANGE, WHITE)
-    label(0.042, 0.014, 0.088, brand("Zzz", [fill("M60 6A45 45 0 1 0 94 62A36 36 0 0 1 60 6z", "yellow")], "b8d8ff"), 115)
+    label(0.042, 0.014, 0.088, brand("Zzz", [fill("M60 6A45 45 0 1 0 94 62A36 36 0 0 1 60 6z", "yellow")], "b8d8ff"),
+          115)
     for x, y, paint in ((0.06, 0.03, BLUE), (0.04, 0.055, PINK)):
         bead((x, y, 0.009), (0.018, 0.009, 0.009), paint)
 

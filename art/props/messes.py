@@ -14,8 +14,8 @@ def splash(radius, paint, thickness=1.0, spread=0.3):
     """A low dome with a lobed rim, which `spread` makes wilder."""
     angles = geometry.circle(32)
     rim = [1 - spread * (0.5 + 0.35 * sin(a * 7) + 0.25 * sin(a * 3 + 1)) for a in angles]
-    rings = [[(radius * r * shrink * cos(a), radius * r * shrink * sin(a), radius * height * thickness) for a, r in zip(angles, rim)]
-             for shrink, height in ((1, 0), (0.93, 0.07), (0.45, 0.12))]
+    rings = [[(radius * r * shrink * cos(a), radius * r * shrink * sin(a), radius * height * thickness)
+              for a, r in zip(angles, rim)] for shrink, height in ((1, 0), (0.93, 0.07), (0.45, 0.12))]
     mesh(*geometry.loft(rings), paint)
 
 

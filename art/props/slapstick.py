@@ -3,9 +3,9 @@
 from math import cos, sin
 
 from items.food import cherry
-from items.forms import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, IRON, ORANGE, PALE_WOOD, PINK, PURPLE, RED, STEEL, TEAL, WHITE, WOOD,
-                         YELLOW, around, bead, block, both_sides, coil, eyes, hoop, puck, rod, scattered, slab, smooth_outline,
-                         star_outline, turned, wire)
+from items.forms import (BLUE, CREAM, DARK_WOOD, GOLD, GREEN, INK, IRON, ORANGE, PALE_WOOD, PINK, PURPLE, RED, STEEL,
+                         TEAL, WHITE, WOOD, YELLOW, around, bead, block, both_sides, coil, eyes, hoop, puck, rod,
+                         scattered, slab, smooth_outline, star_outline, turned, wire)
 from items.household import loudspeaker
 from items.model import FRONT, TOP, model, moving_part
 from kit.placement import at
@@ -22,13 +22,16 @@ def chalk():
 @model((1, 0.5, 0.9))
 def paper_plane():
     for _ in both_sides():
-        mesh([(0, 0.16, 0.04), (0.012, -0.12, 0.04), (0.11, -0.13, 0.055)], [(0, 1, 2)], f"sheet_{WHITE}", smooth=False, closed=False)
-        mesh([(0, 0.16, 0.04), (0, -0.12, 0), (0.012, -0.12, 0.04)], [(0, 1, 2)], "sheet_b8c8e6", smooth=False, closed=False)
+        mesh([(0, 0.16, 0.04), (0.012, -0.12, 0.04), (0.11, -0.13, 0.055)], [(0, 1, 2)], f"sheet_{WHITE}", smooth=False,
+             closed=False)
+        mesh([(0, 0.16, 0.04), (0, -0.12, 0), (0.012, -0.12, 0.04)], [(0, 1, 2)], "sheet_b8c8e6", smooth=False,
+             closed=False)
 
 
 @model(FRONT, shiny=True)
 def egg():
-    turned([(0.008, 0), (0.032, 0.012), (0.042, 0.042), (0.032, 0.085), (0.015, 0.104), (0.003, 0.108)], "fff0d8", 16, 2)
+    turned([(0.008, 0), (0.032, 0.012), (0.042, 0.042), (0.032, 0.085), (0.015, 0.104), (0.003, 0.108)], "fff0d8", 16,
+           2)
 
 
 @model()
@@ -121,17 +124,21 @@ def rat():
     bead((0, 0.138, 0.063), 0.012, PINK)
     block((0, 0.118, 0.044), (0.014, 0.005, 0.02), WHITE)
     eyes((0.019, 0.088, 0.103), 0.013)
-    tube([(0, -0.11, 0.04, 0.01), (0.02, -0.17, 0.05, 0.008), (0, -0.19, 0.11, 0.006), (0, -0.15, 0.16, 0.003)], PINK, 5)
+    tube([(0, -0.11, 0.04, 0.01), (0.02, -0.17, 0.05, 0.008), (0, -0.19, 0.11, 0.006), (0, -0.15, 0.16, 0.003)], PINK,
+         5)
     for _ in both_sides():
         bead((0.038, 0.045, 0.128), (0.028, 0.008, 0.03), fur)
         bead((0.038, 0.051, 0.128), (0.019, 0.005, 0.021), PINK)
         for y in (0.04, -0.06):
+            rod((0.022, y * 0.8, 0.06), (0.04, y - 0.008, 0.01), 0.009, fur, 5)
             ball((0.04, y, 0.009), (0.013, 0.024, 0.01), PINK, sides=6)
 
 
 @model(TOP, shiny=True)
 def face_paint():
-    slab(smooth_outline([(-0.16, 0), (-0.09, -0.11), (0.08, -0.11), (0.16, 0), (0.1, 0.11), (0.02, 0.06), (-0.07, 0.11)]), 0, 0.012, PALE_WOOD)
+    slab(
+        smooth_outline([(-0.16, 0), (-0.09, -0.11), (0.08, -0.11), (0.16, 0), (0.1, 0.11), (0.02, 0.06),
+                        (-0.07, 0.11)]), 0, 0.012, PALE_WOOD)
     for index, paint in enumerate((RED, YELLOW, GREEN, BLUE, WHITE)):
         bead((0.11 * cos(0.2 - index * 0.85), 0.075 * sin(0.2 - index * 0.85), 0.015), (0.028, 0.026, 0.013), paint)
     with moving_part("Brush", (0, 0.03, 0.03)):
@@ -179,7 +186,8 @@ def honey_bee():
 def bee_hive():
     for index, radius in enumerate((0.07, 0.105, 0.12, 0.11, 0.085, 0.05)):
         z = index * 0.046
-        turned([(radius - 0.02, z), (radius, z + 0.014), (radius, z + 0.038), (radius - 0.02, z + 0.054)], "f7b52e" if index % 2 else "eb9c24")
+        turned([(radius - 0.02, z), (radius, z + 0.014), (radius, z + 0.038), (radius - 0.02, z + 0.054)],
+               "f7b52e" if index % 2 else "eb9c24")
     bead((0, 0.108, 0.11), (0.032, 0.018, 0.034), INK)
     hoop((0, 0, 0.295), 0.024, 0.008, DARK_WOOD, 10)
     for place in ((0.125, 0.06, 0.23), (-0.12, 0.09, 0.05)):

@@ -4,7 +4,8 @@ import numpy as np
 
 from sound.foley import creak, knock
 from sound.master import sound
-from sound.synth import curve, dice, faded, hiss, in_room, mix, repeated, seamless, shaped, sweep, tone, wander, wave, wrapped
+from sound.synth import (curve, dice, faded, hiss, in_room, mix, repeated, seamless, shaped, sweep, tone, wander, wave,
+                         wrapped)
 
 LENGTH = 24
 
@@ -31,7 +32,8 @@ def wind(seconds):
 def songbird(pitch):
     contour = pitch * dice.uniform(0.75, 1.3, 4)
     length = dice.uniform(0.06, 0.16)
-    return repeated(lambda: shaped(tone(curve(length, *contour), (1, 0.08)), 0, 1, 0.7, 0), dice.integers(2, 7), length * 1.45, 0.15)
+    return repeated(lambda: shaped(tone(curve(length, *contour), (1, 0.08)), 0, 1, 0.7, 0), dice.integers(2, 7),
+                    length * 1.45, 0.15)
 
 
 def cricket(pitch):
@@ -39,20 +41,25 @@ def cricket(pitch):
 
 
 def owl():
-    return mix(*((start, shaped(tone(curve(length, 380, 410, 360), (1, 0.1)), 0, 1, 0.8, 0)) for start, length in ((0, 0.25), (0.5, 0.7))))
+    return mix(*((start, shaped(tone(curve(length, 380, 410, 360), (1, 0.1)), 0, 1, 0.8, 0))
+                 for start, length in ((0, 0.25), (0.5, 0.7))))
 
 
 @sound("ambience", trim=-3, loops=True)
 def indoors():
     clock = in_room(repeated(lambda: mix(knock(1000, 0.04), (1, knock(760, 0.05))), LENGTH // 2, 2), 0.5, 0.5)
     timbers = now_and_then(lambda: creak(0.9, dice.uniform(25, 110, 3), (240, 480, 900)), 3, 0.75)
-    return bed(lambda seconds: hiss(seconds, 60, 260) * 0.16 + wind(seconds) * 0.1) + placed(clock, 0.3) * 0.3 + timbers * 0.22
+    return bed(lambda seconds: hiss(seconds, 60, 260) * 0.16 + wind(seconds) * 0.1) + placed(clock,
+                                                                                             0.3) * 0.3 + timbers * 0.22
 
 
 @sound("ambience", loops=True)
 def outdoors():
-    birds = sum(now_and_then(lambda: songbird(pitch), number, pan) for pitch, number, pan in ((3300, 7, 0.15), (2400, 5, 0.8), (4300, 6, 0.55)))
-    return bed(lambda seconds: wind(seconds) * 0.5 + hiss(seconds, 2000, 7000) * 0.04 * (1 + wander(seconds, 0.5))) + birds * 0.16
+    birds = sum(
+        now_and_then(lambda: songbird(pitch), number, pan)
+        for pitch, number, pan in ((3300, 7, 0.15), (2400, 5, 0.8), (4300, 6, 0.55)))
+    return bed(lambda seconds: wind(seconds) * 0.5 + hiss(seconds, 2000, 7000) * 0.04 *
+               (1 + wander(seconds, 0.5))) + birds * 0.16
 
 
 @sound("ambience", trim=-2, loops=True)

@@ -87,7 +87,8 @@ def notice():
 
 @sound(trim=-2)
 def power_up():
-    return mix(*((step * 0.06, beep(0.1, 300 * 1.2**step, 380 * 1.2**step)) for step in range(7)), (0.4, glitter(0.3) * 0.8))
+    return mix(*((step * 0.06, beep(0.1, 300 * 1.2**step, 380 * 1.2**step)) for step in range(7)),
+               (0.4, glitter(0.3) * 0.8))
 
 
 @sound(trim=-6)

@@ -12,7 +12,8 @@ def door_open():
 
 @sound(trim=-2)
 def door_close():
-    return in_room(mix(whoosh(0.2, (200, 400)) * 0.2, (0.15, thud(85)), (0.15, knock(170, 0.2) * 0.8), (0.16, latch() * 0.5)))
+    return in_room(
+        mix(whoosh(0.2, (200, 400)) * 0.2, (0.15, thud(85)), (0.15, knock(170, 0.2) * 0.8), (0.16, latch() * 0.5)))
 
 
 @sound(trim=-2)
@@ -22,12 +23,15 @@ def door_creak():
 
 @sound(trim=-1)
 def main_door_open():
-    return in_room(mix(latch(850), (0.16, latch(700)), (0.3, creak(1, (30, 70, 140, 95, 45), (310, 590, 980, 1600)) * 0.7)), 0.5)
+    return in_room(
+        mix(latch(850), (0.16, latch(700)), (0.3, creak(1, (30, 70, 140, 95, 45), (310, 590, 980, 1600)) * 0.7)), 0.5)
 
 
 @sound()
 def main_door_close():
-    return in_room(mix(whoosh(0.25, (150, 300)) * 0.25, (0.2, thud(60, 0.4)), (0.2, knock(120, 0.3)), (0.23, latch(800) * 0.6)), 0.6, 0.3)
+    return in_room(
+        mix(whoosh(0.25, (150, 300)) * 0.25, (0.2, thud(60, 0.4)), (0.2, knock(120, 0.3)), (0.23, latch(800) * 0.6)),
+        0.6, 0.3)
 
 
 @sound(trim=-2)
@@ -58,7 +62,10 @@ def lock_open():
 
 @sound(trim=-3)
 def window_open():
-    return in_room(mix(latch(1700) * 0.7, (0.1, scrape(0.5) * 0.6), (0.15, creak(0.4, (400, 620)) * 0.25), (0.58, knock(300) * 0.6)))
+    return in_room(
+        mix(
+            latch(1700) * 0.7, (0.1, scrape(0.5) * 0.6), (0.15, creak(0.4, (400, 620)) * 0.25),
+            (0.58, knock(300) * 0.6)))
 
 
 @sound(trim=-3)
@@ -78,7 +85,8 @@ def cabin_open():
 
 @sound(trim=-4)
 def cabin_close():
-    return in_room(mix(creak(0.14, (380, 250), (800, 1400, 2500)) * 0.25, (0.14, bouncing(lambda: knock(290), 0.06, 2))))
+    return in_room(mix(
+        creak(0.14, (380, 250), (800, 1400, 2500)) * 0.25, (0.14, bouncing(lambda: knock(290), 0.06, 2))))
 
 
 @sound(trim=-4)
@@ -94,7 +102,9 @@ def drawer_close():
 @sound(trim=-4)
 def fridge_open():
     bottles = strewn(lambda: clink(dice.uniform(1700, 2600)), 4, 0.25)
-    return in_room(mix(thud(120, 0.1), struck(hiss(0.25, 500, 3000)) * 0.5, (0.1, bottles * 0.3), (0.1, faded(hiss(0.6, 90, 200), 0.2) * 0.2)))
+    return in_room(
+        mix(thud(120, 0.1),
+            struck(hiss(0.25, 500, 3000)) * 0.5, (0.1, bottles * 0.3), (0.1, faded(hiss(0.6, 90, 200), 0.2) * 0.2)))
 
 
 @sound(trim=-4)
@@ -109,5 +119,7 @@ def gate():
 
 @sound()
 def plank_pull():
-    return in_room(mix(creak(0.45, (60, 300, 700)) * 0.7, (0.4, struck(crackle(0.25, 600, 500, 6000))), (0.42, knock(260)),
-                       (0.75, bouncing(lambda: knock(240, 0.18)) * 0.8)))
+    return in_room(
+        mix(
+            creak(0.45, (60, 300, 700)) * 0.7, (0.4, struck(crackle(0.25, 600, 500, 6000))), (0.42, knock(260)),
+            (0.75, bouncing(lambda: knock(240, 0.18)) * 0.8)))

@@ -2,8 +2,8 @@
 
 import numpy as np
 
-from sound.synth import (RATE, band, buzz, count, curve, dice, faded, hiss, mix, resonate, shaped, strewn, struck, sweep, times, tone,
-                         unit, wander, wave)
+from sound.synth import (RATE, band, buzz, count, curve, dice, faded, hiss, mix, resonate, shaped, strewn, struck,
+                         sweep, times, tone, unit, wander, wave)
 
 
 def pitch_of(note):
@@ -73,7 +73,10 @@ def crackle(seconds, density=60, low=1200, high=8000):
 
 
 def rustle(seconds, low=1500, high=7500):
-    return unit(shaped(crackle(seconds, 700, low, high) + 0.35 * hiss(seconds, low, high) * wander(seconds, 18), 0, 1, 0.6, 0.9, 0))
+    return unit(
+        shaped(
+            crackle(seconds, 700, low, high) + 0.35 * hiss(seconds, low, high) * wander(seconds, 18), 0, 1, 0.6, 0.9,
+            0))
 
 
 def bubble(pitch=None, seconds=0.06):
@@ -92,12 +95,16 @@ def squelch(seconds=0.3):
 
 
 def whistle(seconds, pitches):
-    return faded(tone(curve(seconds, *pitches) * (1 + 0.012 * wave(seconds, 7)), (1, 0.12, 0.05)) + 0.05 * sweep(seconds, pitches))
+    return faded(
+        tone(curve(seconds, *pitches) * (1 + 0.012 * wave(seconds, 7)), (1, 0.12, 0.05)) +
+        0.05 * sweep(seconds, pitches))
 
 
 def twang(pitch=150, seconds=0.7):
     wobble = wave(seconds, 15) * np.exp(-times(seconds) * 3)
-    return unit(struck(tone(curve(seconds, pitch, pitch * 1.7, pitch * 1.9) * (1 + 0.25 * wobble), (1, 0.7, 0.5, 0.4, 0.2, 0.1))))
+    return unit(
+        struck(tone(
+            curve(seconds, pitch, pitch * 1.7, pitch * 1.9) * (1 + 0.25 * wobble), (1, 0.7, 0.5, 0.4, 0.2, 0.1))))
 
 
 def arc(seconds):

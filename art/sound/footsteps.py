@@ -6,7 +6,8 @@ from sound.synth import dice, in_room, mix, repeated, struck, wrapped
 
 
 def sneaker():
-    return mix(thud(dice.uniform(90, 115), 0.1), knock(dice.uniform(170, 220), 0.08) * 0.6, (0.05, snap(0.06, 500, 3000) * 0.25))
+    return mix(thud(dice.uniform(90, 115), 0.1),
+               knock(dice.uniform(170, 220), 0.08) * 0.6, (0.05, snap(0.06, 500, 3000) * 0.25))
 
 
 @sound(trim=-10, takes=4)
@@ -22,7 +23,8 @@ def step_grass():
 @sound(trim=-6, takes=2)
 def step_heel():
     """Her boots, which must carry through a wall."""
-    return in_room(mix(knock(dice.uniform(430, 520), 0.07), thud(120, 0.09) * 0.7, (0.075, knock(760, 0.035) * 0.35)), 0.35, 0.25)
+    return in_room(mix(knock(dice.uniform(430, 520), 0.07),
+                       thud(120, 0.09) * 0.7, (0.075, knock(760, 0.035) * 0.35)), 0.35, 0.25)
 
 
 @sound(trim=-10, loops=True)

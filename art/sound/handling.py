@@ -1,9 +1,10 @@
 """Picking things up, throwing them, and using them."""
 
-from sound.foley import (arc, blast, bouncing, bubble, chimes, clank, clink, crackle, creak, flow, knock, latch, ring, rustle, scrape,
-                         shatter, snap, squelch, thud, twang, whoosh)
+from sound.foley import (arc, blast, bouncing, bubble, chimes, clank, clink, crackle, creak, flow, knock, latch, ring,
+                         rustle, scrape, shatter, snap, squelch, thud, twang, whoosh)
 from sound.master import sound
-from sound.synth import curve, dice, faded, hiss, in_room, mix, repeated, seamless, shaped, strewn, struck, sweep, tone, wave
+from sound.synth import (curve, dice, faded, hiss, in_room, mix, repeated, seamless, shaped, strewn, struck, sweep,
+                         tone, wave)
 
 
 @sound(trim=-2)
@@ -79,8 +80,10 @@ def vase_break():
 
 @sound(trim=1)
 def wood_break():
-    return in_room(mix(creak(0.3, (40, 150)) * 0.5, (0.26, struck(crackle(0.4, 900, 400, 6000)) * 1.5), (0.27, knock(190)),
-                       (0.5, bouncing(lambda: knock(dice.uniform(200, 330))) * 0.7)))
+    return in_room(
+        mix(
+            creak(0.3, (40, 150)) * 0.5, (0.26, struck(crackle(0.4, 900, 400, 6000)) * 1.5), (0.27, knock(190)),
+            (0.5, bouncing(lambda: knock(dice.uniform(200, 330))) * 0.7)))
 
 
 @sound(trim=2)
@@ -96,7 +99,8 @@ def mouse_trap():
 
 @sound(trim=2)
 def bear_trap():
-    return in_room(mix(whoosh(0.07, (1500, 4000)) * 0.4, (0.06, clank(340, 0.55)), (0.06, thud()), (0.075, clank(900, 0.3) * 0.8)))
+    return in_room(
+        mix(whoosh(0.07, (1500, 4000)) * 0.4, (0.06, clank(340, 0.55)), (0.06, thud()), (0.075, clank(900, 0.3) * 0.8)))
 
 
 @sound(trim=-3)
@@ -111,7 +115,8 @@ def paper():
 
 @sound(trim=-3)
 def cloth_rip():
-    return shaped(crackle(0.6, 1500, 700, 5500) + creak(0.6, (90, 260), (1200, 2100, 3300)) * 0.5, 0.2, 0.7, 0.5, 1, 1, 0)
+    return shaped(
+        crackle(0.6, 1500, 700, 5500) + creak(0.6, (90, 260), (1200, 2100, 3300)) * 0.5, 0.2, 0.7, 0.5, 1, 1, 0)
 
 
 @sound(trim=-3)
@@ -134,7 +139,8 @@ def hammer():
 
 @sound(trim=-2)
 def dig():
-    return repeated(lambda: mix(clank(800, 0.08) * 0.4, scrape(0.25, 600, 5000), (0.42, struck(rustle(0.3, 200, 2000)))), 2, 0.8)
+    return repeated(
+        lambda: mix(clank(800, 0.08) * 0.4, scrape(0.25, 600, 5000), (0.42, struck(rustle(0.3, 200, 2000)))), 2, 0.8)
 
 
 @sound(trim=-3)
@@ -160,12 +166,15 @@ def spray():
 
 @sound(trim=-5)
 def scribble():
-    return repeated(lambda: mix(scrape(0.12, 1800, 6000), faded(tone(curve(0.1, 1500, dice.uniform(1700, 2300)))) * 0.12), 7, 0.14, 0.4)
+    return repeated(
+        lambda: mix(scrape(0.12, 1800, 6000),
+                    faded(tone(curve(0.1, 1500, dice.uniform(1700, 2300)))) * 0.12), 7, 0.14, 0.4)
 
 
 @sound(trim=-3)
 def match_strike():
-    return mix(scrape(0.14, 1500, 7000, 200), (0.13, struck(sweep(0.8, (3500, 1200, 700), 1), 0.03)), (0.15, struck(crackle(0.6)) * 0.5))
+    return mix(scrape(0.14, 1500, 7000, 200), (0.13, struck(sweep(0.8, (3500, 1200, 700), 1), 0.03)),
+               (0.15, struck(crackle(0.6)) * 0.5))
 
 
 @sound(trim=-5, loops=True)
@@ -195,7 +204,9 @@ def stun_gun():
 
 @sound()
 def splash():
-    return mix(thud(90) * 0.6, struck(sweep(1, (900, 3000, 2200), 1.2), 0.015) * 1.5, (0.15, shaped(flow(1.1), 0.6, 0.3, 0)))
+    return mix(
+        thud(90) * 0.6,
+        struck(sweep(1, (900, 3000, 2200), 1.2), 0.015) * 1.5, (0.15, shaped(flow(1.1), 0.6, 0.3, 0)))
 
 
 @sound(trim=-3)
@@ -221,4 +232,5 @@ def eat():
 
 @sound(trim=-2)
 def can_open():
-    return mix(ring(1500, (1, 2.3), 0.04), (0.03, struck(hiss(0.6, 3000, 10000))), (0.1, struck(crackle(0.9, 200, 4000, 11000)) * 0.3))
+    return mix(ring(1500, (1, 2.3), 0.04), (0.03, struck(hiss(0.6, 3000, 10000))),
+               (0.1, struck(crackle(0.9, 200, 4000, 11000)) * 0.3))

@@ -2,10 +2,11 @@
 
 import numpy as np
 
-from sound.foley import (bubble, chime, clank, crackle, creak, flow, knock, latch, ring, scrape, snap, thud, whistle, whoosh)
+from sound.foley import (bubble, chime, clank, crackle, creak, flow, knock, latch, ring, scrape, snap, thud, whistle,
+                         whoosh)
 from sound.master import sound
-from sound.synth import (band, buzz, curve, dice, faded, hiss, in_room, mix, repeated, seamless, shaped, strewn, struck, sweep, tone,
-                         wander, wave, wrapped)
+from sound.synth import (band, buzz, curve, dice, faded, hiss, in_room, mix, repeated, seamless, shaped, strewn, struck,
+                         sweep, tone, wander, wave, wrapped)
 
 
 @sound()
@@ -23,7 +24,10 @@ def gong():
 @sound(trim=-2)
 def toilet_flush():
     rush = shaped(flow(2.6, 400, 4000) + sweep(2.6, (600, 1400, 900, 300)), 0, 1, 1, 0.7, 0.3, 0)
-    return in_room(mix(latch(600) * 0.8, (0.15, rush * 0.6), (1.9, strewn(lambda: bubble(dice.uniform(160, 380), 0.12), 12, 0.8) * 0.6)))
+    return in_room(
+        mix(
+            latch(600) * 0.8, (0.15, rush * 0.6),
+            (1.9, strewn(lambda: bubble(dice.uniform(160, 380), 0.12), 12, 0.8) * 0.6)))
 
 
 @sound(trim=-6, loops=True)
@@ -49,12 +53,16 @@ def clock_chime():
 @sound(trim=-3)
 def toy_car():
     motor = band(buzz(curve(1.4, 110, 260, 280, 230, 90)), 500, 4000) * (0.7 + 0.3 * wave(1.4, 31))
-    return mix(shaped(motor, 0, 1, 1, 0.7, 0) * 0.6, (0.2, repeated(lambda: faded(buzz(curve(0.09, 740, 740))), 2, 0.14) * 0.5))
+    return mix(
+        shaped(motor, 0, 1, 1, 0.7, 0) * 0.6,
+        (0.2, repeated(lambda: faded(buzz(curve(0.09, 740, 740))), 2, 0.14) * 0.5))
 
 
 @sound(trim=-3)
 def rocking_horse():
-    return in_room(shaped(repeated(lambda: mix(creak(0.3, (90, 240)), (0.36, creak(0.26, (200, 80)) * 0.7)), 3, 0.75), 1, 0.8, 0.4))
+    return in_room(
+        shaped(repeated(lambda: mix(creak(0.3, (90, 240)), (0.36, creak(0.26, (200, 80)) * 0.7)), 3, 0.75), 1, 0.8,
+               0.4))
 
 
 @sound(trim=-5)
@@ -89,7 +97,8 @@ def fire():
 
 @sound()
 def fire_burst():
-    return mix(shaped(sweep(1.5, (200, 900, 500, 300, 200), 1.2), 0, 1, 0.7, 0.45, 0.25, 0.1, 0), (0.2, struck(crackle(1.5, 90)) * 0.7))
+    return mix(shaped(sweep(1.5, (200, 900, 500, 300, 200), 1.2), 0, 1, 0.7, 0.45, 0.25, 0.1, 0),
+               (0.2, struck(crackle(1.5, 90)) * 0.7))
 
 
 @sound(trim=-6, loops=True)
@@ -114,7 +123,8 @@ def oven_ding():
 
 @sound(trim=-2)
 def phone_ring():
-    return in_room(repeated(lambda: repeated(lambda: ring(dice.choice((1180, 1420)), (1, 2.4, 3.9), 0.25), 18, 0.04), 2, 1.1))
+    return in_room(
+        repeated(lambda: repeated(lambda: ring(dice.choice((1180, 1420)), (1, 2.4, 3.9), 0.25), 18, 0.04), 2, 1.1))
 
 
 @sound(trim=-1, loops=True)
@@ -152,7 +162,9 @@ def tyre_burst():
 @sound(trim=-2)
 def grave():
     moan = tone(curve(2.4, 190, 300, 270, 170) * (1 + 0.03 * wave(2.4, 5)), (1, 0.5, 0.1))
-    return in_room(mix(scrape(1, 90, 700, 25), (0.4, shaped(moan, 0, 1, 0.8, 0) * 0.4), whoosh(2.5, (300, 700, 250)) * 0.4), 1.2, 0.6)
+    return in_room(
+        mix(scrape(1, 90, 700, 25), (0.4, shaped(moan, 0, 1, 0.8, 0) * 0.4),
+            whoosh(2.5, (300, 700, 250)) * 0.4), 1.2, 0.6)
 
 
 @sound(trim=1)

@@ -46,7 +46,8 @@ def sound(folder="effects", trim=0, loops=False, takes=0):
 def loudness(samples):
     """Weighted as the ear hears: less for rumble, more for presence."""
     weighted = signal.sosfilt(signal.butter(2, 60, "highpass", fs=RATE, output="sos"), samples, axis=0)
-    weighted = weighted + 0.58 * signal.sosfilt(signal.butter(1, 1500, "highpass", fs=RATE, output="sos"), weighted, axis=0)
+    weighted = weighted + 0.58 * signal.sosfilt(signal.butter(1, 1500, "highpass", fs=RATE, output="sos"), weighted,
+                                                axis=0)
     power = np.pad((weighted**2).mean(1), count(0.3))
     return 10 * np.log10(ndimage.uniform_filter1d(power, count(0.3)).max())
 
@@ -66,8 +67,12 @@ def _without_silence(samples):
 
 def _encode(samples, path):
     channels = samples.shape[1]
-    subprocess.run(["oggenc", "-Q", "-r", "-C", str(channels), "-R", str(RATE), "-q", "1" if channels == 2 else "2", "-s", "1",
-                    "-o", writable(path), "-"], input=(samples * 32767).astype("<i2").tobytes(), check=True)
+    subprocess.run([
+        "oggenc", "-Q", "-r", "-C",
+        str(channels), "-R",
+        str(RATE), "-q", "1" if channels == 2 else "2", "-s", "1", "-o",
+        writable(path), "-"
+    ], input=(samples * 32767).astype("<i2").tobytes(), check=True)
     decoded = subprocess.run(["oggdec", "-Q", "-R", "-o", "-", path], capture_output=True, check=True).stdout
     return np.frombuffer(decoded, "<i2").reshape(-1, channels) / 32768
 

@@ -49,8 +49,11 @@ def sneak():
 
 @sound("music", loops=True)
 def chase():
-    run = ("E5:.5 D#5 E5 B4 G4 B4 E5 G5 | F#5 E5 D#5 E5 B4:1 r | E5:.5 D#5 E5 C5 A4 C5 E5 A5 | G5 F#5 E5 D#5 B4:1 r |"
-           "G5:.5 G5 F#5 F#5 F5 F5 E5 E5 | E5 G5 C6 G5 E5 C5 G4 C5 | A#4 C#5 E5 F#5 A#5 F#5 E5 C#5 | B4 C5 C#5 D5 D#5 F#5 B5:1")
+    run = (
+        "E5:.5 D#5 E5 B4 G4 B4 E5 G5 | F#5 E5 D#5 E5 B4:1 r | E5:.5 D#5 E5 C5 A4 C5 E5 A5 | G5 F#5 E5 D#5 B4:1 r |"
+        "G5:.5 G5 F#5 F#5 F5 F5 E5 E5 | E5 G5 C6 G5 E5 C5 G4 C5 | A#4 C#5 E5 F#5 A#5 F#5 E5 C#5 |"
+        "B4 C5 C#5 D5 D#5 F#5 B5:1"
+    )
     chords = "Em Em Am B7 Em C F#7 B7 " * 2
     score = Score(172)
     score.tune(gm.XYLOPHONE, run, 0, 120)
@@ -157,6 +160,7 @@ def piano_tune():
 @sound(trim=-1, loops=True)
 def piano_haunted():
     score = Score(76)
-    score.tune(gm.PIANO, "D6:1 A5 G#5 A5 | F6:1.5 E6:.5 C#6:2 | D6:1 Bb5 A5 G#5 | A5:1 Eb5 D5+G#5:2", volume=78, held=1.5)
+    score.tune(gm.PIANO, "D6:1 A5 G#5 A5 | F6:1.5 E6:.5 C#6:2 | D6:1 Bb5 A5 G#5 | A5:1 Eb5 D5+G#5:2", volume=78,
+               held=1.5)
     score.accompany(gm.PIANO, "Dm Bbm Gm Ddim", "15851585", 31, volume=68, held=2)
     return score.loop(4).mean(1)

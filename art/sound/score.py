@@ -62,7 +62,7 @@ class Score:
                 raise ValueError(f"This bar is not four beats long: {measure}")
 
     def accompany(self, program, chords, pattern, lowest, bar=0, volume=75, held=0.8):
-        """A chord a bar. The pattern divides the bar evenly: 1, 3, 5 and 8 are its notes, c is all of it and . a rest."""
+        """A chord a bar. The pattern divides each bar: 1, 3, 5 and 8 are notes, c is the chord and . a rest."""
         step = 4 / len(pattern)
         for index, chord in enumerate(chords.split()):
             letter, accidental, kind = re.fullmatch(r"([A-G])([#b]?)(.*)", chord).groups()
@@ -83,7 +83,9 @@ class Score:
         track = mido.MidiTrack([mido.MetaMessage("set_tempo", tempo=mido.bpm2tempo(self.tempo))])
         for program, channel in self.channels.items():
             track.append(mido.Message("program_change", channel=channel, program=program))
-            track.append(mido.Message("control_change", channel=channel, control=10, value=64 + (-1) ** channel * min(channel * 9, 30)))
+            track.append(
+                mido.Message("control_change", channel=channel, control=10,
+                             value=64 + (-1)**channel * min(channel * 9, 30)))
             track.append(mido.Message("control_change", channel=channel, control=91, value=45))
         now = 0
         for tick, message in sorted(self.events, key=lambda event: event[0]):
@@ -98,8 +100,10 @@ class Score:
         with tempfile.TemporaryDirectory() as folder:
             midi, raw = Path(folder, "score.mid"), Path(folder, "score.raw")
             self._midi().save(midi)
-            subprocess.run(["fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r", str(RATE), "-T", "raw", "-O", "float",
-                            "-F", raw, SOUND_FONT, midi], check=True, capture_output=True)
+            subprocess.run([
+                "fluidsynth", "-niq", "-o", "synth.dynamic-sample-loading=1", "-r",
+                str(RATE), "-T", "raw", "-O", "float", "-F", raw, SOUND_FONT, midi
+            ], check=True, capture_output=True)
             return np.fromfile(raw, "<f4").reshape(-1, 2).astype(float)
 
     def loop(self, bars):

@@ -1,13 +1,16 @@
 """Cartoon noises for pranks and for the teaser."""
 
-from sound.foley import (arc, blast, bubble, clink, crackle, creak, flow, knock, rustle, snap, squelch, thud, twang, whistle, whoosh)
+from sound.foley import (arc, blast, bubble, clink, crackle, creak, flow, knock, rustle, snap, squelch, thud, twang,
+                         whistle, whoosh)
 from sound.master import sound
-from sound.synth import (band, buzz, curve, dice, faded, hiss, in_room, mix, repeated, seamless, shaped, strewn, struck, tone, wander, wave)
+from sound.synth import (band, buzz, curve, dice, faded, hiss, in_room, mix, repeated, seamless, shaped, strewn, struck,
+                         tone, wander, wave)
 
 
 @sound(trim=1)
 def slap():
-    return in_room(mix(whoosh(0.07, (900, 2500)) * 0.3, (0.06, snap(0.11, 900, 6000)), (0.06, thud(210, 0.06) * 0.6)), 0.25, 0.3)
+    return in_room(mix(whoosh(0.07, (900, 2500)) * 0.3, (0.06, snap(0.11, 900, 6000)), (0.06, thud(210, 0.06) * 0.6)),
+                   0.25, 0.3)
 
 
 @sound(trim=1)
@@ -83,12 +86,14 @@ def chalk_hit():
 
 @sound(trim=-2)
 def sling():
-    return mix(creak(0.45, (60, 260), (700, 1500)) * 0.4, (0.48, twang(210, 0.3)), (0.48, whoosh(0.2, (3000, 1200)) * 0.6))
+    return mix(
+        creak(0.45, (60, 260), (700, 1500)) * 0.4, (0.48, twang(210, 0.3)), (0.48, whoosh(0.2, (3000, 1200)) * 0.6))
 
 
 @sound()
 def defibrillator():
-    return mix(shaped(tone(curve(1.9, 400, 1500, 2400, 3000)), 0, 0.15, 0.2, 0.2), (1.95, blast(0.3) * 0.7), (1.95, shaped(arc(1.3), 1, 1, 0)))
+    return mix(shaped(tone(curve(1.9, 400, 1500, 2400, 3000)), 0, 0.15, 0.2, 0.2), (1.95, blast(0.3) * 0.7),
+               (1.95, shaped(arc(1.3), 1, 1, 0)))
 
 
 @sound()
@@ -104,7 +109,8 @@ def teeth_chatter():
 
 @sound(trim=-3, loops=True)
 def bees():
-    swarm = sum(buzz(pitch * (1 + 0.09 * wander(3.3, 4))) * (1 + 0.7 * wander(3.3, 3)) for pitch in (185, 215, 238, 270))
+    swarm = sum(
+        buzz(pitch * (1 + 0.09 * wander(3.3, 4))) * (1 + 0.7 * wander(3.3, 3)) for pitch in (185, 215, 238, 270))
     return seamless(band(swarm, 250, 3500))
 
 

@@ -55,7 +55,8 @@ def wave(seconds, rate):
 def tone(frequencies, harmonics=(1,)):
     """Follows an array of frequencies, with the given strength of each harmonic."""
     phase = 2 * np.pi * np.cumsum(frequencies) / RATE
-    return unit(sum(level * np.sin(n * phase) * (n * frequencies < RATE * 0.45) for n, level in enumerate(harmonics, 1)))
+    return unit(sum(level * np.sin(n * phase) * (n * frequencies < RATE * 0.45)
+                    for n, level in enumerate(harmonics, 1)))
 
 
 def buzz(frequencies):
@@ -77,7 +78,8 @@ def resonate(sound, frequencies, sharpness):
 def coloured_noise(seconds, spectrum):
     """Noise whose strength is spectrum(frequency, time), given a column of frequencies and a row of times."""
     frequencies, moments, frames = signal.stft(dice.normal(size=count(seconds)), RATE, nperseg=256, noverlap=192)
-    return signal.istft(frames * spectrum(frequencies[:, None] + 1, moments), RATE, nperseg=256, noverlap=192)[1][:count(seconds)]
+    return signal.istft(frames * spectrum(frequencies[:, None] + 1, moments), RATE, nperseg=256,
+                        noverlap=192)[1][:count(seconds)]
 
 
 def sweep(seconds, centres, octaves=0.6):
@@ -101,7 +103,8 @@ def mix(*layers):
 
 def repeated(make, number, gap, looseness=0.0):
     """`number` fresh sounds from make(), `gap` apart give or take the fraction `looseness`."""
-    return mix(*(((index + dice.uniform(0, looseness)) * gap, make() * dice.uniform(1 - looseness / 2, 1)) for index in range(number)))
+    return mix(*(((index + dice.uniform(0, looseness)) * gap, make() * dice.uniform(1 - looseness / 2, 1))
+                 for index in range(number)))
 
 
 def strewn(make, number, seconds):

@@ -1,4 +1,4 @@
-"""A cartoon voice: harmonics and breath, shaped by formants that glide from one sound of a made-up language to the next.
+"""A cartoon voice: harmonics and breath, shaped by formants that glide through a made-up language.
 
 A line is written as syllables. Numbers after one are its tune, in semitones from the speaker's pitch; each `~` holds it
 for another beat; a `.` is a beat of silence. So "ha3 ha7,2~~" is a short syllable and a long, falling one.
@@ -68,8 +68,11 @@ PHONES = {
     "z": [Phone(TEETH, 0.06, 0.3, 0, 0.12, 6000, 0.7)],
     "f": [Phone(LIPS, 0.07, 0, 0.05, 0.09, 5000)],
     "v": [Phone(LIPS, 0.05, 0.35, 0, 0.05, 4500, 0.7)],
-    **{letter: _stop(place, burst, letter in "bdg")
-       for letters, place, burst in (("bp", LIPS, 1000), ("dt", TEETH, 4800), ("gk", PALATE, 2300)) for letter in letters},
+    **{
+        letter: _stop(place, burst, letter in "bdg")
+        for letters, place, burst in (("bp", LIPS, 1000), ("dt", TEETH, 4800), ("gk", PALATE, 2300))
+        for letter in letters
+    },
 }
 
 
@@ -82,9 +85,11 @@ def _tracks(line, manner):
         # A vowel that follows a vowel glides slowly out of it.
         start = np.array(rows[-1][:3] if glides else formants)
         shapes = start + np.outer(np.linspace(0, 1.5, frames).clip(0, 1), formants - start)
-        rows.extend([*shape, phone.voice * level, phone.breath * level, phone.friction * level, phone.friction_pitch, phone.muffle, note]
-                    for shape, note, level in zip(shapes, np.interp(np.linspace(0, 1, frames), np.linspace(0, 1, len(tune)), tune),
-                                                  np.linspace(*swell, frames)))
+        rows.extend([
+            *shape, phone.voice * level, phone.breath * level, phone.friction *
+            level, phone.friction_pitch, phone.muffle, note
+        ] for shape, note, level in zip(shapes, np.interp(np.linspace(0, 1, frames), np.linspace(0, 1, len(tune)),
+                                                          tune), np.linspace(*swell, frames)))
 
     def rest(seconds):
         hold(Phone(voice=0), rows[-1][:3], seconds, [rows[-1][-1]])
@@ -130,12 +135,15 @@ def speak(line, manner):
     def sampled(track):
         return np.interp(times(seconds), frames, track)
 
-    unsteadiness = manner.quaver * wave(seconds, 6.3) + 0.25 * wander(seconds, 14) + (0.1 + manner.rasp * 0.45) * wander(seconds, 170)
+    unsteadiness = manner.quaver * wave(seconds, 6.3) + 0.25 * wander(
+        seconds, 14) + (0.1 + manner.rasp * 0.45) * wander(seconds, 170)
     pitch = manner.pitch * 2 ** ((sampled(tune) + unsteadiness) / 12)
     frame_pitch = np.interp(frames, times(seconds), pitch)
     # A screaming mouth opens wider, which keeps the first formant above the note.
     formants[0] = np.maximum(formants[0], frame_pitch * 1.05 / manner.size)
-    formants = [track * manner.size for track in (*formants, *(np.full(len(frames), upper) for upper in UPPER_FORMANTS))]
+    formants = [
+        track * manner.size for track in (*formants, *(np.full(len(frames), upper) for upper in UPPER_FORMANTS))
+    ]
 
     numbers = np.arange(1, int(7500 / pitch.min()) + 1)[:, None]
     frequencies = numbers * frame_pitch
@@ -151,11 +159,14 @@ def speak(line, manner):
         return spectrum / np.sqrt((spectrum**2).mean(0))
 
     def breath_spectrum(frequency, time):
-        return evened(abs(_tract(frequency, [np.interp(time, frames, track) for track in formants], 2)) * frequency / (frequency + 900))
+        return evened(
+            abs(_tract(frequency, [np.interp(time, frames, track)
+                                   for track in formants], 2)) * frequency / (frequency + 900))
 
     def friction_spectrum(frequency, time):
         return evened(np.exp(-2.5 * np.log2(frequency / np.interp(time, frames, friction_pitch)) ** 2))
 
     air = sampled(breath) * 0.4 + sampled(voice * (1 - muffle)) * manner.breath * (0.3 + 0.2 * np.cos(phase))
-    noise = coloured_noise(seconds, breath_spectrum) * air + coloured_noise(seconds, friction_spectrum) * sampled(friction) * 0.7
+    noise = coloured_noise(seconds, breath_spectrum) * air + coloured_noise(seconds,
+                                                                            friction_spectrum) * sampled(friction) * 0.7
     return unit(voiced + noise[:count(seconds)])
