@@ -1,0 +1,16 @@
+#include "app/app.h"
+
+#include "app/simulation.h"
+#include "platform/input/input.h"
+#include "platform/scene/scene_manager.h"
+
+namespace fm {
+
+App::App(const AppOptions& options) : engine_(options.seed) {
+  AddSimulation(engine_, options.profileFolder, options.audio);
+  Input().SetScreenSize(options.screenSize);
+}
+
+void App::Start() { Scenes().LoadNow("Splash"); }
+
+}  // namespace fm

@@ -1,0 +1,49 @@
+#include <fmt/core.h>
+
+#include <random>
+
+#include "app/app.h"
+#include "platform/base/data_files.h"
+#include "platform/desktop/display.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/desktop/window_events.h"
+#include "platform/storage/stored_settings.h"
+
+namespace fm {
+namespace {
+
+constexpr double kFramesPerSecond = 60;
+
+void Play() {
+  App app({.seed = std::random_device()(),
+           .profileFolder = StoredSettings::UserFolder(),
+           .audio = AudioSystem::Device::Speakers});
+  Engine& engine = app.GetEngine();
+  Window& window = engine.Add<Display>(WindowOptions{}).GetWindow();
+  window.SetIcon(Bitmap::Load(DataFiles::FullPath("assets/pictures/icons/mordra.png")));
+  WindowEvents events(engine, window);
+  app.Start();
+
+  FramePacer pacer(kFramesPerSecond);
+  while (!engine.IsQuitRequested()) {
+    const double seconds = pacer.Wait();
+    events.Poll();
+    if (events.IsInBackground()) continue;
+    engine.RunFrame(seconds);
+    window.Present();
+  }
+  engine.AnnounceQuit();
+}
+
+}  // namespace
+}  // namespace fm
+
+int main() {
+  try {
+    fm::Play();
+    return 0;
+  } catch (const std::exception& failure) {
+    fmt::print(stderr, "frightmark: {}\n", failure.what());
+    return 1;
+  }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/window.h"
+#include "platform/scene/system.h"
+
+namespace fm {
+
+/// The window and what draws into it: the cameras, then the interface. Without it the game runs unseen, and the same.
+class Display : public System {
+ public:
+  /// Throws `std::runtime_error` with a message for the player when no display serves.
+  explicit Display(const WindowOptions& options);
+  ~Display() override;
+
+  Window& GetWindow() { return window_; }
+
+  void Draw() override;
+  void OnSceneBuilt() override;
+
+ private:
+  struct Painters;
+
+  Window window_;
+  std::unique_ptr<Painters> painters_;
+};
+
+}  // namespace fm

@@ -1,0 +1,36 @@
+#include "playtest/commands/commands.h"
+#include "playtest/script/condition.h"
+
+namespace fm::playtest {
+namespace {
+
+Step Set(Line& line) {
+  const std::string key = line.Take("KEY");
+  return [key, value = ParseValue(line.TakeWord("VALUE"))](Session& session) {
+    if (session.IsRunning()) throw BadScript("'set' must come before 'start'");
+    session.Settings().Set(key, value);
+  };
+}
+
+Step SetClock(Line& line) {
+  const std::optional<DateTime> now = DateTime::Parse(line.Take("the time"));
+  if (!now) throw BadScript("expected a time such as 2026-01-05T08:00:00");
+  return [now](Session& session) { session.SetClock(*now); };
+}
+
+Step Background(Line& line) {
+  return GivesInput([seconds = line.TakeSeconds()](Session& session) { session.GoToBackground(seconds); });
+}
+
+}  // namespace
+
+Commands DeviceCommands() {
+  return {{"set", Set},
+          {"clock", SetClock},
+          {"start", [](Line&) -> Step { return &Session::Start; }},
+          {"quit", [](Line&) -> Step { return &Session::Quit; }},
+          {"kill", [](Line&) -> Step { return &Session::Kill; }},
+          {"background", Background}};
+}
+
+}  // namespace fm::playtest

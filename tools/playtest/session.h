@@ -1,0 +1,80 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/app.h"
+#include "platform/desktop/frame_pacer.h"
+#include "platform/storage/stored_settings.h"
+#include "platform/timing/device_clock.h"
+
+namespace fm::playtest {
+
+struct Options {
+  /// Empty: a temporary one.
+  std::filesystem::path profile;
+  uint64_t seed = 1;
+  int fps = 60;
+  glm::ivec2 size{1280, 720};
+  /// Empty: no pictures.
+  std::filesystem::path shots;
+  bool realTime = false;
+};
+
+/// The device that a script holds: its profile, its clock, and the game when that runs.
+class Session {
+ public:
+  explicit Session(Options options);
+  ~Session();
+
+  bool IsRunning() const { return app_ != nullptr; }
+  /// Throws `StepFailed` when the game does not run.
+  Engine& NeedGame();
+  void Start();
+  void Quit();
+  void Kill();
+  void GoToBackground(float seconds);
+
+  /// The game's, or the profile's own while the game does not run.
+  StoredSettings& Settings();
+  void SetClock(DateTime now);
+  /// Runs now if the game does, and at every later start before the first scene: how the outside world stands.
+  void Configure(std::function<void()> setUp);
+
+  /// Throws `StepFailed` when the game has logged an error.
+  void Frame();
+  void Wait(float seconds);
+  /// Runs frames until it holds; false when the time is up first.
+  bool WaitUntil(const std::function<bool()>& holds, float seconds);
+  double Seconds() const { return static_cast<double>(frames_) / options_.fps; }
+  float FrameTime() const { return 1.0f / static_cast<float>(options_.fps); }
+  uint64_t Seed() const { return options_.seed; }
+
+  /// The design events since `ForgetEvents`.
+  const std::vector<std::string>& Events() const { return events_; }
+  void ForgetEvents() { events_.clear(); }
+  void Print(std::string_view line) const;
+  void Shot(const std::string& name);
+
+ private:
+  void End();
+  void CheckLog();
+
+  Options options_;
+  bool temporaryProfile_ = false;
+  std::optional<StoredSettings> idleSettings_;
+  std::unique_ptr<App> app_;
+  std::vector<std::function<void()>> setUps_;
+  DateTime clock_;
+  FramePacer pacer_;
+  int64_t frames_ = 0;
+  int errorsSeen_ = 0;
+  std::string firstError_;
+  std::vector<std::string> events_;
+};
+
+}  // namespace fm::playtest
