@@ -7,6 +7,8 @@
 #include "platform/desktop/display.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/window_events.h"
+#include "platform/services/links.h"
+#include "platform/services/web_connectivity.h"
 #include "platform/storage/stored_settings.h"
 
 namespace fm {
@@ -19,6 +21,8 @@ void Play() {
            .profileFolder = StoredSettings::UserFolder(),
            .audio = AudioSystem::Device::Speakers});
   Engine& engine = app.GetEngine();
+  engine.Provide<Connectivity>(std::make_unique<WebConnectivity>());
+  engine.Provide<Browser>(std::make_unique<SystemBrowser>());
   Window& window = engine.Add<Display>(WindowOptions{}).GetWindow();
   window.SetIcon(Bitmap::Load(DataFiles::FullPath("assets/pictures/icons/mordra.png")));
   WindowEvents events(engine, window);

@@ -5,6 +5,7 @@
 #include "platform/network/room_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/stage.h"
+#include "platform/services/connectivity.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/timing/device_clock.h"
 #include "platform/timing/tweens.h"
@@ -17,6 +18,7 @@ void AddSimulation(Engine& engine, const std::string& profileFolder, AudioSystem
   engine.Add<StoredSettings>(profileFolder);
   engine.Add<InputSystem>();
   engine.Add<InterfaceSystem>();
+  engine.Provide<Connectivity>(std::make_unique<FixedConnectivity>());
   engine.Add<RoomClient>();
   engine.Add<PhysicsWorld>();
   engine.Add<NavigationSystem>();

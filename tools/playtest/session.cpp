@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/desktop/display.h"
 #include "platform/input/input.h"
+#include "platform/network/room_client.h"
 #include "playtest/script/line.h"
 
 namespace fm::playtest {
@@ -71,6 +72,7 @@ void Session::Quit() {
 void Session::Kill() {
   NeedGame();
   Stored().Abandon();
+  RoomService().Abandon();
   End();
 }
 

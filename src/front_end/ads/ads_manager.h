@@ -17,6 +17,10 @@ class AdsManager : public SingeltonBase<AdsManager> {
   void LoadAd(AdTypes kind);
   void ShowRewardedVideo(RewardUserDelegate reward) { notifyReward_ = std::move(reward); }
 
+  /// The player's answer to the privacy policy, for the ad service.
+  void SetConsent(bool given) { hasConsent = given; }
+
+  bool hasConsent = true;
   bool IsRewardedAdLoaded = false;
 
  private:

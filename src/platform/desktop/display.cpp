@@ -1,13 +1,15 @@
 #include "platform/desktop/display.h"
 
-#include <GLES3/gl3.h>
-
+#include "platform/render/scene_painter.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/ui/drawing/painter.h"
 
 namespace fm {
 
 struct Display::Painters {
-  Painter interface{[](const Camera&) { return nullptr; }};
+  ScenePainter cameras;
+  Painter interface{[this](const Camera& camera) { return cameras.PictureOf(camera); }};
+  std::string scene;
 };
 
 Display::Display(const WindowOptions& options) : window_(options), painters_(std::make_unique<Painters>()) {}
@@ -15,10 +17,13 @@ Display::Display(const WindowOptions& options) : window_(options), painters_(std
 Display::~Display() = default;
 
 void Display::Draw() {
-  glClear(GL_COLOR_BUFFER_BIT);
+  if (painters_->scene != Scenes().ActiveScene()) {
+    painters_->scene = Scenes().ActiveScene();
+    painters_->interface.ForgetPictures();
+  }
+  painters_->cameras.DrawBelowInterface(window_.Size());
   painters_->interface.DrawInterface();
+  painters_->cameras.DrawAboveInterface(window_.Size());
 }
-
-void Display::OnSceneBuilt() { painters_->interface.ForgetPictures(); }
 
 }  // namespace fm

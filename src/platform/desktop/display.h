@@ -17,7 +17,6 @@ class Display : public System {
   Window& GetWindow() { return window_; }
 
   void Draw() override;
-  void OnSceneBuilt() override;
 
  private:
   struct Painters;

@@ -5,6 +5,7 @@
 #include "platform/base/launch_state.h"
 #include "platform/content/type.h"
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 
 namespace fm {
 namespace {
@@ -32,6 +33,10 @@ std::optional<ScreenBox> Canvas::Box() const {
   const float scale = PixelsPerUnit();
   ScreenBox box{Input().ScreenSize() / 2.0f, {scale, 0}, {0, scale}, Input().ScreenSize() / scale};
   if (!inWorld) return box;
+  const Camera* camera = Camera::Main();
+  const Vec3 seen = camera ? camera->WorldToScreen(Object().Position()) : Vec3(0);
+  if (seen.z <= 0 || seen.z > reach) return std::nullopt;
+  box.centre = seen;
   return box;
 }
 

@@ -20,6 +20,8 @@ Commands DeviceCommands();
 Commands WatchingCommands();
 /// tap, swipe, back, ...
 Commands GestureCommands();
+/// enter, stick, walk, look, use, roam, ...
+Commands PlayerCommands();
 
 /// A step that gives input: the game must run, and `event` conditions count from its beginning.
 inline Step GivesInput(Step step) {

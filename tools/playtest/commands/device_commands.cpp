@@ -1,3 +1,5 @@
+#include "platform/network/room_client.h"
+#include "platform/services/connectivity.h"
 #include "playtest/commands/commands.h"
 #include "playtest/script/condition.h"
 
@@ -18,6 +20,17 @@ Step SetClock(Line& line) {
   return [now](Session& session) { session.SetClock(*now); };
 }
 
+Step Online(Line& line) {
+  return [online = line.TakeEither("yes", "no")](Session& session) {
+    session.Configure([online] { Use<Engine>().Provide<Connectivity>(std::make_unique<FixedConnectivity>(online)); });
+  };
+}
+
+Step RoomServer(Line& line) {
+  const std::string address = line.Take("HOST:PORT");
+  return [address](Session& session) { session.Configure([address] { RoomService().SetServer(address); }); };
+}
+
 Step Background(Line& line) {
   return GivesInput([seconds = line.TakeSeconds()](Session& session) { session.GoToBackground(seconds); });
 }
@@ -27,6 +40,8 @@ Step Background(Line& line) {
 Commands DeviceCommands() {
   return {{"set", Set},
           {"clock", SetClock},
+          {"online", Online},
+          {"rooms", RoomServer},
           {"start", [](Line&) -> Step { return &Session::Start; }},
           {"quit", [](Line&) -> Step { return &Session::Quit; }},
           {"kill", [](Line&) -> Step { return &Session::Kill; }},

@@ -1,7 +1,10 @@
 #include "platform/input/input.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect.h"
 #include "playtest/commands/commands.h"
 #include "playtest/game/finder.h"
 #include "playtest/game/hand.h"
+#include "playtest/game/view.h"
 
 namespace fm::playtest {
 namespace {
@@ -32,6 +35,17 @@ Step SwipeScreen(Line& line) {
   });
 }
 
+Step TouchObject(Line& line) {
+  return GivesInput([name = line.Take("OBJECT")](Session& session) {
+    const SceneObject& object = NeedObject(name);
+    if (object.GetInParent<Canvas>()) return TapAt(session, ScreenPositionOf(object));
+    const Vec3 point = FindAim(object, ViewPosition(), kAnyDistance, PhysicsWorld::DefaultLayers()).value_or(CentreOf(object));
+    const Vec3 pixel = NeedCamera().WorldToScreen(point);
+    if (pixel.z <= 0 || !Area{Vec2(0), Input().ScreenSize()}.Contains(pixel)) throw StepFailed("it is not on the screen");
+    TapAt(session, pixel);
+  });
+}
+
 Step Back(Line& /*line*/) {
   return GivesInput([](Session& session) { PressKey(session, Key::Escape); });
 }
@@ -39,7 +53,7 @@ Step Back(Line& /*line*/) {
 }  // namespace
 
 Commands GestureCommands() {
-  return {{"tap", TapButton}, {"hold", HoldButton}, {"swipe", SwipeScreen}, {"back", Back}};
+  return {{"tap", TapButton}, {"hold", HoldButton}, {"swipe", SwipeScreen}, {"touch", TouchObject}, {"back", Back}};
 }
 
 }  // namespace fm::playtest

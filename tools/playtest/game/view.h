@@ -1,10 +1,24 @@
 #pragma once
 
-#include "platform/math/math.h"
+#include <optional>
+
+#include "platform/physics/physics_world.h"
+#include "platform/render/camera.h"
 
 namespace fm::playtest {
 
+inline constexpr float kAnyDistance = PhysicsWorld::kFar;
+
+/// Throws `StepFailed` without a main camera.
+Camera& NeedCamera();
 /// Where the main camera is; the origin without one.
-inline Vec3 ViewPosition() { return Vec3(0); }
+Vec3 ViewPosition();
+/// Pitch (positive is down) and yaw of a direction, in degrees.
+Vec2 AnglesOf(Vec3 direction);
+
+/// The middle of its colliders, or else its position.
+Vec3 CentreOf(const SceneObject& object);
+/// A point at which a ray from `eye` hits the object within `reach`, as central as there is one.
+std::optional<Vec3> FindAim(const SceneObject& object, Vec3 eye, float reach, LayerMask layers);
 
 }  // namespace fm::playtest

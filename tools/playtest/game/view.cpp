@@ -1,0 +1,76 @@
+#include "playtest/game/view.h"
+
+#include <cmath>
+
+#include "playtest/script/line.h"
+
+namespace fm::playtest {
+namespace {
+
+/// Its own, if it has any that a ray can meet; else those below it. A trigger around solid parts, as a door has, is
+/// not what is looked at.
+std::vector<Collider*> CollidersOf(const SceneObject& object, LayerMask layers) {
+  const auto unseen = [&](const Collider* collider) {
+    return !collider->IsRunning() || !layers.Contains(collider->Object().GetLayer());
+  };
+  std::vector<Collider*> own = object.GetAll<Collider>();
+  std::erase_if(own, unseen);
+  if (std::ranges::any_of(own, [](const Collider* collider) { return !collider->isTrigger; })) return own;
+  std::vector<Collider*> all = object.GetAllInChildren<Collider>();
+  std::erase_if(all, unseen);
+  return all;
+}
+
+/// Offsets within a box, as fractions of its size, the middle first.
+const std::vector<Vec3>& SamplePoints() {
+  static const std::vector<Vec3> points = [] {
+    std::vector<Vec3> offsets;
+    for (const float y : {0.0f, 0.2f, -0.2f, 0.4f, -0.4f}) {
+      for (const float x : {0.0f, -0.35f, 0.35f}) {
+        for (const float z : {0.0f, -0.35f, 0.35f}) offsets.emplace_back(x, y, z);
+      }
+    }
+    std::ranges::stable_sort(offsets, {}, Length);
+    return offsets;
+  }();
+  return points;
+}
+
+}  // namespace
+
+Camera& NeedCamera() {
+  if (Camera* camera = Camera::Main()) return *camera;
+  throw StepFailed("no camera is running");
+}
+
+Vec3 ViewPosition() { return Camera::Main() ? Camera::Main()->Object().Position() : Vec3(0); }
+
+Vec2 AnglesOf(Vec3 direction) {
+  return {Degrees(std::atan2(-direction.y, Length(Flat(direction)))), Degrees(std::atan2(direction.x, direction.z))};
+}
+
+Vec3 CentreOf(const SceneObject& object) {
+  const std::vector<Collider*> colliders = CollidersOf(object, PhysicsWorld::DefaultLayers());
+  return colliders.empty() || colliders.size() > 4 ? object.Position() : colliders[0]->WorldBounds().Center();
+}
+
+std::optional<Vec3> FindAim(const SceneObject& object, Vec3 eye, float reach, LayerMask layers) {
+  // An aim must survive a slightly unsteady hand.
+  constexpr float kTremor = 0.004f;  // radians
+  for (const Collider* collider : CollidersOf(object, layers)) {
+    const auto hits = [&](Vec3 direction) {
+      const std::optional<RayHit> hit = Physics().Raycast({eye, direction}, reach, layers);
+      return hit && &hit->Object() == &collider->Object();
+    };
+    const Bounds bounds = collider->WorldBounds();
+    for (const Vec3 offset : SamplePoints()) {
+      const Vec3 point = bounds.Center() + bounds.Size() * offset;
+      const Quat towards = LookRotation(point - eye);
+      const auto holds = [&](Vec2 slip) { return hits(towards * Vec3(slip * kTremor, 1)); };
+      if (holds({0, 1}) && holds({0, -1}) && holds({1, 0}) && holds({-1, 0})) return point;
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace fm::playtest
