@@ -44,6 +44,8 @@ void EpisodeManager::LeaveGroup(size_t group) {
   episodeMenu->SetActive(true);
 }
 
-void SelectedButtonAnimation::OnStarted() { Tweens().ScaleTo(Object(), Vec3(1.2f), {.speed = 2, .ease = Ease::Linear}); }
+void SelectedButtonAnimation::OnStarted() {
+  Tweens().ScaleTo(Object(), Vec3(1.2f), {.speed = 2, .ease = Ease::Linear});
+}
 
 }  // namespace fm

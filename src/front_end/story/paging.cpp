@@ -51,7 +51,8 @@ void Paging::Describe(Type<Paging>& type) {
 }
 
 void Paging::OnCheck() const {
-  Require(std::ssize(StoryImages) >= Pages && std::ssize(dialogue) >= Pages, "every page needs a picture and a caption");
+  Require(std::ssize(StoryImages) >= Pages && std::ssize(dialogue) >= Pages,
+          "every page needs a picture and a caption");
 }
 
 void Paging::OnStarted() {

@@ -8,7 +8,9 @@ namespace fm {
 
 struct Display::Painters {
   ScenePainter cameras;
-  Painter interface{[this](const Camera& camera) { return cameras.PictureOf(camera); }};
+  Painter interface {
+    [this](const Camera& camera) { return cameras.PictureOf(camera); }
+  };
   std::string scene;
 };
 

@@ -22,7 +22,8 @@ Step TapButton(Line& line) {
 
 Step HoldButton(Line& line) {
   const std::string name = line.Take("BUTTON");
-  return GivesInput([name, seconds = line.TakeSeconds()](Session& session) { Tap(session, NeedButton(name), seconds); });
+  return GivesInput(
+      [name, seconds = line.TakeSeconds()](Session& session) { Tap(session, NeedButton(name), seconds); });
 }
 
 Step SwipeScreen(Line& line) {
@@ -39,9 +40,11 @@ Step TouchObject(Line& line) {
   return GivesInput([name = line.Take("OBJECT")](Session& session) {
     const SceneObject& object = NeedObject(name);
     if (object.GetInParent<Canvas>()) return TapAt(session, ScreenPositionOf(object));
-    const Vec3 point = FindAim(object, ViewPosition(), kAnyDistance, PhysicsWorld::DefaultLayers()).value_or(CentreOf(object));
+    const Vec3 point =
+        FindAim(object, ViewPosition(), kAnyDistance, PhysicsWorld::DefaultLayers()).value_or(CentreOf(object));
     const Vec3 pixel = NeedCamera().WorldToScreen(point);
-    if (pixel.z <= 0 || !Area{Vec2(0), Input().ScreenSize()}.Contains(pixel)) throw StepFailed("it is not on the screen");
+    if (pixel.z <= 0 || !Area{Vec2(0), Input().ScreenSize()}.Contains(pixel))
+      throw StepFailed("it is not on the screen");
     TapAt(session, pixel);
   });
 }

@@ -72,7 +72,9 @@ void WalkIntoReach(Session& session, const std::string& name) {
 
 Step UseObject(Line& line) {
   return GivesInput([name = line.Take("OBJECT")](Session& session) {
-    const auto inReach = [&] { return FindAim(NeedObject(name), ViewPosition(), GazeReach(), GazeLayers()).has_value(); };
+    const auto inReach = [&] {
+      return FindAim(NeedObject(name), ViewPosition(), GazeReach(), GazeLayers()).has_value();
+    };
     // Again, if something has moved meanwhile or a drawer was still on its way out.
     for (int attempt = 0; attempt < 3; ++attempt) {
       WalkIntoReach(session, name);

@@ -78,7 +78,8 @@ bool IsBoundTo(const Button& button, const std::string& name) {
 }
 
 bool Reads(const Button& button, const std::string& text) {
-  return std::ranges::any_of(button.Object().GetAllInChildren<Text>(), [&](Text* label) { return label->text == text; });
+  return std::ranges::any_of(button.Object().GetAllInChildren<Text>(),
+                             [&](Text* label) { return label->text == text; });
 }
 
 }  // namespace
@@ -110,7 +111,8 @@ SceneObject& NeedObject(const std::string& name) {
   if (!objects[0]->IsActive()) throw StepFailed(fmt::format("{} is switched off", objects[0]->Path()));
   std::erase_if(objects, [](const SceneObject* object) { return !object->IsActive(); });
   const Vec3 eye = ViewPosition();
-  return **std::ranges::min_element(objects, {}, [&](SceneObject* object) { return Distance(object->Position(), eye); });
+  return **std::ranges::min_element(objects, {},
+                                    [&](SceneObject* object) { return Distance(object->Position(), eye); });
 }
 
 std::vector<Button*> FindButtons(const std::string& name) {

@@ -33,23 +33,28 @@ Button* FirstUsable(const std::vector<std::string>& names) {
 
 void StepThroughMenu(Session& session, int episode, int level) {
   constexpr std::array kCardOfEpisode{1, 3, 4, 2};
-  if (Button* button = FindUsableButton(fmt::format("MainMenu.BtnPressed:{}", level)); button && Constant::CurrEP == episode) {
-    if (session.Settings().GetInt(fmt::format("LevelLocked{}", episode), 1) < level) throw StepFailed("the level is locked");
+  if (Button* button = FindUsableButton(fmt::format("MainMenu.BtnPressed:{}", level));
+      button && Constant::CurrEP == episode) {
+    if (session.Settings().GetInt(fmt::format("LevelLocked{}", episode), 1) < level)
+      throw StepFailed("the level is locked");
     return Tap(session, *button);
   }
-  if (Button* card = FindUsableButton(fmt::format("CarouselEventListenerNew.ChecktThePositionSprite{}", kCardOfEpisode[episode - 1]))) {
+  if (Button* card = FindUsableButton(
+          fmt::format("CarouselEventListenerNew.ChecktThePositionSprite{}", kCardOfEpisode[episode - 1]))) {
     Tap(session, *card);
     return session.Wait(kCarouselTurns);
   }
   if (Button* button = FirstUsable({"Paging.JumpToNextPage", "MainMenu.GameplayAfterStoryBoard"})) {
-    if (episode != 1 || level != 1) throw StepFailed("the story board leads to level 1: set is_Game_Played_First_Time 0");
+    if (episode != 1 || level != 1)
+      throw StepFailed("the story board leads to level 1: set is_Game_Played_First_Time 0");
     return Tap(session, *button);
   }
   if (Button* play = FindUsableButton("MainMenu.OnPlayButtonPressed")) {
     Tap(session, *play);
     return session.Wait(kCarouselTurns);
   }
-  if (FindUsableButton("MainMenu.OnBackBtnPress") && Constant::CurrEP == episode) throw StepFailed("there is no such level");
+  if (FindUsableButton("MainMenu.OnBackBtnPress") && Constant::CurrEP == episode)
+    throw StepFailed("there is no such level");
   if (Button* button = FirstUsable({"MainMenu.OnBackBtnPress"})) return Tap(session, *button);
   if (Button* button = Dismissal()) Tap(session, *button);
 }

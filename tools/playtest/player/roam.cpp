@@ -50,7 +50,8 @@ class Roamer {
   void Wander() {
     const Vec3 from = PlayerFeet();
     if (!Navigation().NearestPoint(from, kFarthestFromTheWays)) {
-      throw StepFailed(fmt::format("the player has left the world, at [{:.1f}, {:.1f}, {:.1f}]", from.x, from.y, from.z));
+      throw StepFailed(
+          fmt::format("the player has left the world, at [{:.1f}, {:.1f}, {:.1f}]", from.x, from.y, from.z));
     }
     const std::optional<Vec3> goal = Navigation().NearestPoint(from + chance_.InsideUnitSphere() * Vec3(14, 5, 14), 10);
     if (!goal || Distance(*goal, from) < 2) return;
@@ -76,7 +77,8 @@ class Roamer {
     const Vec3 point = things.empty() ? ViewPosition() + chance_.InsideUnitSphere() : chance_.Pick(things);
     {
       Thumbs thumbs;
-      session_.WaitUntil([&] { return !Camera::Main() || !thumbs.TurnTowards(point - ViewPosition(), session_.FrameTime()); }, 0.7f);
+      session_.WaitUntil(
+          [&] { return !Camera::Main() || !thumbs.TurnTowards(point - ViewPosition(), session_.FrameTime()); }, 0.7f);
     }
     session_.Wait(0.15f);
     if (Button* button = InteractButton()) Tap(session_, *button);

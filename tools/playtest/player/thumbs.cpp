@@ -76,7 +76,8 @@ bool Thumbs::TurnTowards(Vec3 direction, float frameTime) {
   }
   const float gameTime = frameTime * Clock().Scale();
   const Vec2 error = ViewError(direction);
-  const Vec3 turn = ClampLength(Vec3(error.y, -error.x, 0) * std::min(kTurnRate * gameTime, 0.5f), kFastestTurn * gameTime);
+  const Vec3 turn =
+      ClampLength(Vec3(error.y, -error.x, 0) * std::min(kTurnRate * gameTime, 0.5f), kFastestTurn * gameTime);
   const Vec2 next = look_->Position() + Vec2(turn) / pad->degreesPerUnit * Canvas::PixelsPerUnit();
   if (Area{Vec2(0), Input().ScreenSize()}.Contains(next)) {
     look_->MoveTo(next);

@@ -136,7 +136,8 @@ std::optional<Walker::Outcome> Walker::OpenDoorAhead(Vec3 feet, Vec3 corner) {
 Vec3 Walker::AroundLooseThings(Vec3 feet, Vec3 way) {
   const float radius = NeedPlayer().Get<CharacterMover>()->radius * 0.9f;
   const auto blocker = [&](Vec3 direction, float length) -> const Collider* {
-    const std::optional<RayHit> hit = Physics().SphereCast({feet + kWaist, Normalized(direction)}, radius, length, Obstacles());
+    const std::optional<RayHit> hit =
+        Physics().SphereCast({feet + kWaist, Normalized(direction)}, radius, length, Obstacles());
     return hit ? hit->collider : nullptr;
   };
   const Collider* ahead = blocker(way, std::min(kFeelAhead, Length(way)));
@@ -173,7 +174,8 @@ void Walker::Require(Outcome outcome) const {
   const std::map<Outcome, std::string> reasons = {
       {Outcome::NoWay, "no way leads there"},
       {Outcome::LockedDoor, obstacle_ + " is in the way, and locked"},
-      {Outcome::Stuck, "the player cannot move" + (obstacle_.empty() ? "" : "; the last thing in the way was " + obstacle_)},
+      {Outcome::Stuck,
+       "the player cannot move" + (obstacle_.empty() ? "" : "; the last thing in the way was " + obstacle_)},
       {Outcome::NoControl, "the joystick is hidden or covered, or the game clock stands"},
       {Outcome::OutOfTime, "the walk takes too long"}};
   const Vec3 feet = PlayerFeet();

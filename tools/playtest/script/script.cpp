@@ -12,7 +12,8 @@ constexpr int kDeepestInclude = 16;
 const Commands& AllCommands() {
   static const Commands all = [] {
     Commands commands;
-    for (Commands group : {DeviceCommands(), WatchingCommands(), GestureCommands(), PlayerCommands()}) commands.merge(group);
+    for (Commands group : {DeviceCommands(), WatchingCommands(), GestureCommands(), PlayerCommands()})
+      commands.merge(group);
     return commands;
   }();
   return all;

@@ -17,6 +17,7 @@ struct Instruction {
 /// A script with its includes in place. A `BadScript` names the file and the line.
 std::vector<Instruction> ReadScript(const std::filesystem::path& file, int depth = 0);
 /// What one line stands for: nothing, one step, or the script that it includes.
-std::vector<Instruction> ReadLine(const std::string& text, const std::filesystem::path& file, int number, int depth = 0);
+std::vector<Instruction> ReadLine(const std::string& text, const std::filesystem::path& file, int number,
+                                  int depth = 0);
 
 }  // namespace fm::playtest
