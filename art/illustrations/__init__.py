@@ -1,0 +1,1 @@
+"""The pictures of the menus: the cast, posed before shots of the house."""
