@@ -42,7 +42,6 @@ class InteractionWithView : public Component {
   bool IsPlacerMatched = false;
 
  protected:
-  virtual void ShowCrosshair(bool highlighted);
   virtual void OfferThrow(bool b);
 
  private:
@@ -53,6 +52,7 @@ class InteractionWithView : public Component {
   void Release(const Targets& kept);
   void Bind(const Targets& targets);
   void NullifyGiftBox();
+  static void ShowCrosshair(bool highlighted);
 
   bool isDetected = false;  // the throw is bound
   RoutineId checking_{};
