@@ -1,16 +1,16 @@
 #include "interaction/surroundings.h"
 
-#include "@GMM@.h"
-#include "@MUI@.h"
 #include "characters/player/player_controller.h"
 #include "core/game_manager.h"
 #include "core/hud/hud.h"
 #include "core/level/level_data.h"
-#include "core/level/level_spawner.h"
+#include "core/sound/sound_manager.h"
 #include "core/state/central_variables.h"
 #include "core/state/constant.h"
 #include "interaction/inventory/inventory_manager.h"
 #include "interaction/inventory/items_holder.h"
+#include "multiplayer/match/game_manager_multiplayer.h"
+#include "multiplayer/screens/multiplayer_ui_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/platform.h"
 
@@ -26,14 +26,15 @@ ItemsHolder& Surroundings::Hands() { return *Player().itemsHolder; }
 
 SceneObject& Surroundings::PlayerCamera() { return *GameManager::Instance->playerCam; }
 
-LevelData* Surroundings::Level() {
-  const LevelSpawner* spawner = GameManager::Instance->levelSpawner;
-  return spawner ? spawner->currentLevelObject.Get() : nullptr;
-}
+LevelData* Surroundings::Level() { return GameManager::Instance->Level(); }
 
 MultiplayerUIController* Surroundings::MatchScreen() {
   if (CentralVariables::GAME_TYPE != gType::multi || !GameManagerMultiplayer::Instance) return nullptr;
   return GameManagerMultiplayer::Instance->mUIControllerMultiplayer;
+}
+
+void Surroundings::PlayClip(const Sound& clip) {
+  if (clip && SoundManager::instance) SoundManager::instance->PlaySingle(clip, 1);
 }
 
 bool Surroundings::IsAutomaticTeacher(const Collider& other) {

@@ -24,6 +24,9 @@ LevelData* Level();
 /// Null unless a match is being played.
 MultiplayerUIController* MatchScreen();
 
+/// Plays a clip on the game's shared effects source. An empty one plays nothing.
+void PlayClip(const Sound& clip);
+
 /// Whether that collider is a teacher whom the computer walks through the house.
 bool IsAutomaticTeacher(const Collider& other);
 

@@ -1,7 +1,5 @@
 #include "interaction/doors/door_manual.h"
 
-#include "@ADAPTER@.h"
-#include "@MUI@.h"
 #include "core/hud/hud.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/central_variables.h"
@@ -10,14 +8,14 @@
 #include "interaction/locks/padlock.h"
 #include "interaction/surroundings.h"
 #include "interaction/timed_switch.h"
+#include "multiplayer/avatar/controls_adapter.h"
+#include "multiplayer/screens/multiplayer_ui_controller.h"
 #include "platform/physics/collider.h"
 #include "platform/platform.h"
 #include "platform/timing/tweens.h"
 #include "platform/ui/button.h"
 
 namespace fm {
-
-using Effect = SoundManager::SoundEfect;
 
 REGISTER_COMPONENT(DoorManual);
 REGISTER_COMPONENT(DoorManualScript);
@@ -56,7 +54,8 @@ void DoorManual::OnCheck() const {
 void DoorManual::InterActDoor() {
   if (isLocked) return Rattle();
   if (CentralVariables::GAME_TYPE == gType::multi) {
-    if (ControlsAdapter* adapter = Surroundings::Hud().controlsAdapter) adapter->interactWithDoorLocal(Object().Name());
+    if (ControlsAdapter* adapter = Surroundings::Hud().multiplayerControlAdapter)
+      adapter->interactWithDoorLocal(Object().Name());
   }
   if (isOpen) return CloseDoor(false);
   SwitchAllAfter(*this, objectsToEnableOnOpen, timeForEnableObjectsOnOpen, true);
@@ -65,21 +64,21 @@ void DoorManual::InterActDoor() {
 }
 
 void DoorManual::Rattle() {
-  PlayEffect(Effect::DOORSHAKESOUND);
+  SoundManager::Play(SoundEfect::DOORSHAKESOUND);
   for (SceneObject* leaf : {doorPivot, doorPivot2}) {
     if (leaf) Tweens().ShakePosition(*leaf, {0, 0, 0.05f}, {.time = 0.5f, .local = true});
   }
 }
 
 void DoorManual::OpenDoor(bool /*openedWithKey*/, bool TeacherOpening) {
-  if (!TeacherOpening) PlayEffect(isMainDoor ? Effect::MAINDOOROPENSOUND : Effect::OPEN_DOOR);
+  if (!TeacherOpening) SoundManager::Play(isMainDoor ? SoundEfect::MAINDOOROPENSOUND : SoundEfect::OPEN_DOOR);
   isOpen = true;
   OpenDoorManually();
   SetSideTriggersEnabled(false);
 }
 
 void DoorManual::CloseDoor(bool TeacherOpening) {
-  if (!TeacherOpening) PlayEffect(isMainDoor ? Effect::MAINDOORCLOSESOUND : Effect::CLOSE_DOOR);
+  if (!TeacherOpening) SoundManager::Play(isMainDoor ? SoundEfect::MAINDOORCLOSESOUND : SoundEfect::CLOSE_DOOR);
   isOpen = false;
   CloseDoorManually();
   SwitchAllAfter(*this, objectsToEnableOnClose, timeForEnableObjectsOnClose, true);

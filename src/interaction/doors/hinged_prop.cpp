@@ -1,6 +1,7 @@
 #include "interaction/doors/hinged_prop.h"
 
 #include "core/sound/sound_manager.h"
+#include "interaction/surroundings.h"
 #include "interaction/timed_switch.h"
 #include "platform/platform.h"
 #include "platform/timing/tweens.h"
@@ -54,9 +55,9 @@ void HingedProp::OpenCloseDoor() {
 }
 
 void HingedProp::PlayHingeSound(bool opening) const {
-  using Effect = SoundManager::SoundEfect;
-  if (itemName == ItemName::CABIN) return PlayEffect(opening ? Effect::CABINOPENSOUND : Effect::CABINCLOSESOUND);
-  PlayClip(opening ? openDoorSound : closeDoorSound);
+  if (itemName == ItemName::CABIN)
+    return SoundManager::Play(opening ? SoundEfect::CABINOPENSOUND : SoundEfect::CABINCLOSESOUND);
+  Surroundings::PlayClip(opening ? openDoorSound : closeDoorSound);
 }
 
 }  // namespace fm

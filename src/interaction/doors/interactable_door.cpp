@@ -13,9 +13,8 @@ void InteractableDoor::Describe(Type<InteractableDoor>& type) {
 }
 
 void InteractableDoor::PlayHingeSound(bool opening) const {
-  using Effect = SoundManager::SoundEfect;
   if (itemName != ItemName::WINDOWS) return HingedProp::PlayHingeSound(opening);
-  PlayEffect(opening ? Effect::WINDOWOPENSOUND : Effect::WINDOWCLOSESOUND);
+  SoundManager::Play(opening ? SoundEfect::WINDOWOPENSOUND : SoundEfect::WINDOWCLOSESOUND);
 }
 
 }  // namespace fm

@@ -16,13 +16,11 @@ void InventoryItem::Describe(Type<InventoryItem>& type) {
 
 void InventoryList::Describe(Type<InventoryList>& type) {
   type.Field("inventoryItems", &InventoryList::inventoryItems);
-  type.Field("levelRecommendations", &InventoryList::levelRecommendations);
 }
 
 void InventoryList::OnCreated() {
-  if (instance) instance->Object().Destroy();
   instance = this;
-  Object().SetParent(nullptr);
+  levelRecommendations = LoadRecord<LevelRecommendedItems>("settings/level_recommendations");
   Object().KeepAcrossScenes();
 }
 

@@ -1,11 +1,11 @@
 #include "interaction/inventory/inventory_manager.h"
 
-#include "@ENERGY@.h"
 #include "characters/player/player_controller.h"
 #include "characters/player/player_model_controller.h"
 #include "core/hud/hud.h"
 #include "core/level/level_data.h"
 #include "core/state/preference_manager.h"
+#include "front_end/energy/energy_manager.h"
 #include "interaction/inventory/inventory_list.h"
 #include "interaction/inventory/items_holder.h"
 #include "interaction/items/item_collection.h"

@@ -9,6 +9,10 @@ REGISTER_COMPONENT(LookAlike);
 
 void LookAlike::Describe(Type<LookAlike>& type) { type.Field("itemName", &LookAlike::itemName).Required(); }
 
+void LookAlike::OnCreated() {
+  Object().Visit(Search::All, [layer = Object().GetLayer()](SceneObject& part) { part.SetLayer(layer); });
+}
+
 void DummyItem::Toggle_Object(bool b) {
   IsObjectEquipped = b;
   SwitchAll(itemObjects, b);

@@ -10,6 +10,9 @@ class LookAlike : public Component {
  public:
   static void Describe(Type<LookAlike>& type);
 
+  /// Puts the parts of its model on its own layer.
+  void OnCreated() override;
+
   ItemName itemName = ItemName::NONE;
 };
 

@@ -4,7 +4,6 @@
 #include "core/game_manager.h"
 #include "core/guidance/instructions_manager.h"
 #include "core/hud/hud.h"
-#include "core/sound/sound_manager.h"
 #include "core/state/logger.h"
 #include "core/utility/utility_methods.h"
 #include "interaction/items/item_collection.h"
@@ -98,7 +97,7 @@ void InteractableItem::OnInteraction() {
 
 void InteractableItem::UpdateInstructions() const {
   if (hintIndex > 0) {
-    if (InstructionsManager* instructions = Surroundings::Hud().instructionsManager) {
+    if (InstructionsManager* instructions = Surroundings::Hud().instructionManager) {
       instructions->ShowNextInstruction(hintIndex);
     } else {
       Logger::Log("Exception at instructions");
@@ -130,7 +129,7 @@ void InteractableItem::PlaySound(SoundType clipType) {
     if (entry._clipType != clipType) continue;
     if (!Object().IsActive()) {
       // A carried item is switched off, and so is its source.
-      if (SoundManager* sounds = GameManager::Instance->soundManager) sounds->PlaySingle(entry._audioClip, 1);
+      Surroundings::PlayClip(entry._audioClip);
       continue;
     }
     _audioSource->SetEnabled(true);
@@ -141,7 +140,7 @@ void InteractableItem::PlaySound(SoundType clipType) {
       Schedule(&InteractableItem::StopSound, entry.loopTime);
     } else {
       _audioSource->PlayOnce(entry._audioClip);
-      Schedule(&InteractableItem::StopSound, Audio().Length(entry._audioClip));
+      Schedule(&InteractableItem::StopSound, Audio().LengthOf(entry._audioClip));
     }
     if (soundRangeCollider) soundRangeCollider->SetEnabled(true);
   }

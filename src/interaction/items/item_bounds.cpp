@@ -7,8 +7,8 @@ namespace fm {
 
 namespace {
 
-constexpr float kDeepestFall = 30;   // metres
-constexpr float kRestingGap = 0.3f;  // up to this far above the ground, an object leans on something
+constexpr float kDeepestFall = 30;    // metres
+constexpr float kRestingGap = 0.3f;   // up to this far above the ground, an object leans on something
 constexpr float kBodyRadius = 0.25f;  // within this of the player's eyes there is never a wall
 
 Bounds SolidBounds(const SceneObject& object) {

@@ -1,6 +1,7 @@
 #include "interaction/items/item_collection.h"
 
-#include "@OBSERVABLE@.h"
+#include "characters/distraction/enemy_observeable_item.h"
+#include "characters/player/player_controller.h"
 #include "core/level/level_data.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/logger.h"
@@ -18,14 +19,14 @@ namespace fm {
 
 namespace {
 
-constexpr float kLift = 0.5f;           // metres that it rises before it flies to the player
-constexpr float kFlightLeg = 0.5f;      // seconds for the rise, and again for the flight
-constexpr float kFreeTime = 2;          // seconds for which a dropped or placed item keeps its body
-constexpr float kSettleTime = 0.3f;     // seconds before the end of a placing move at which it is let go
+constexpr float kLift = 0.5f;        // metres that it rises before it flies to the player
+constexpr float kFlightLeg = 0.5f;   // seconds for the rise, and again for the flight
+constexpr float kFreeTime = 2;       // seconds for which a dropped or placed item keeps its body
+constexpr float kSettleTime = 0.3f;  // seconds before the end of a placing move at which it is let go
 constexpr float kThrowNoiseDelay = 0.3f;
 constexpr float kSpoilTime = 1;
 constexpr float kSpoiledLifetime = 3;
-constexpr float kHurtingSpeed = 3;      // metres a second
+constexpr float kHurtingSpeed = 3;       // metres a second
 constexpr float kThrowStep = 1.0f / 60;  // seconds for which the throw's force acts
 
 }  // namespace
@@ -110,7 +111,7 @@ Routine ItemCollection::CollectObject() {
     Surroundings::Inventory().SelectItem(*this);
   }
   SetChildToPlayer();
-  PlayEffect(SoundManager::SoundEfect::CARD_COLLECTION);
+  SoundManager::Play(SoundEfect::CARD_COLLECTION);
 }
 
 void ItemCollection::AddToInventory() { Surroundings::Inventory().AddToInventory(*this); }
@@ -136,7 +137,7 @@ void ItemCollection::Hide() {
 
 void ItemCollection::DropItem(bool isOnlyExcluding) {
   Surroundings::Inventory().RemoveItem(*this);
-  PlayEffect(SoundManager::SoundEfect::DROPSOUND);
+  SoundManager::Play(SoundEfect::DROPSOUND);
   isCarried_ = false;
   Object().SetParent(nullptr);
   Object().SetActive(true);

@@ -1,6 +1,5 @@
 #include "interaction/locks/chockey_lock_manager.h"
 
-#include "@MATCODEC@.h"
 #include "interaction/doors/closet_doors_open.h"
 #include "interaction/locks/lock_orders.h"
 #include "interaction/locks/padlock.h"

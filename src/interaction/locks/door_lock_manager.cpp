@@ -1,6 +1,5 @@
 #include "interaction/locks/door_lock_manager.h"
 
-#include "@MATCODEC@.h"
 #include "interaction/doors/door_manual.h"
 #include "interaction/locks/lock_orders.h"
 #include "interaction/locks/padlock.h"

@@ -44,12 +44,13 @@ void Padlock::Vanish() {
 }
 
 void DoorLocked::ApplyItem(ItemCollection& /*item*/, PlacementPoint* /*point*/, bool /*UseOnInteraction*/) {
-  PlayEffect(SoundManager::SoundEfect::LOCKOPENSOUND);
+  SoundManager::Play(SoundEfect::LOCKOPENSOUND);
   if (auto* door = Object().GetInParent<DoorManual>()) door->isLocked = false;
   Object().SetParent(nullptr);
   FallOff();
-  TutorialsHandler* tutorials = TutorialsHandler::Instance;
-  if (tutorials && tutorials->CurrentTutorialIs(TutorialType::USE_ITEM_TUTORIIAL)) tutorials->CompleteCurrentTutorials();
+  TutorialsHandler* tutorials = TutorialsHandler::instance;
+  if (tutorials && tutorials->CurrentTutorialIs(TutorialType::USE_ITEM_TUTORIIAL))
+    tutorials->CompleteCurrentTutorials();
 }
 
 void ChockeyLocked::ApplyItem(ItemCollection& /*item*/, PlacementPoint* /*point*/, bool UseOnInteraction) {

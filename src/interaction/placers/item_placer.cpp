@@ -1,6 +1,5 @@
 #include "interaction/placers/item_placer.h"
 
-#include "core/level/player_task.h"
 #include "core/state/logger.h"
 #include "interaction/items/copy_utility.h"
 #include "interaction/items/item_collection.h"
@@ -112,10 +111,10 @@ void ItemPlacer::ApplyItem(ItemCollection& item, PlacementPoint* point, bool Use
 }
 
 void ItemPlacer::CheckTasks(ItemCollection& item) {
-  for (PlayerTask* task : playerTasks) {
-    if (!task || task->isCompleted || !task->CanApplyToTask(item)) continue;
-    task->CheckForCompletion(itemsApplied);
-    Logger::Log(fmt::format("{} is completed: {}", task->taskName, task->isCompleted ? "True" : "False"));
+  for (PlayerTask& task : playerTasks) {
+    if (task.isCompleted || !task.CanApplyToTask(item)) continue;
+    task.CheckForCompletion(itemsApplied);
+    Logger::Log(fmt::format("{} is completed: {}", NameOf(task.taskName), task.isCompleted ? "True" : "False"));
   }
 }
 

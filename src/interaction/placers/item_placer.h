@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/level/player_task.h"
 #include "interaction/items/interactable_item.h"
 #include "interaction/placers/item_based_objects_handling.h"
 #include "interaction/placers/placement_point.h"
@@ -7,7 +8,6 @@
 namespace fm {
 
 class MeshRenderer;
-class PlayerTask;
 
 /// A spot at which the player applies the held item: a plate, a seat, a lock.
 class ItemPlacer : public InteractableItem {
@@ -39,7 +39,7 @@ class ItemPlacer : public InteractableItem {
   std::vector<PlacementPoint> placementPoints;
   /// In the order of their first application.
   std::vector<Ref<ItemCollection>> itemsApplied;
-  std::vector<Ref<PlayerTask>> playerTasks;
+  std::vector<PlayerTask> playerTasks;
   Ref<ItemCollection> itemBehaviour;
   /// Hidden while an item that blocks the view lies on it.
   std::vector<Ref<MeshRenderer>> meshObjects;

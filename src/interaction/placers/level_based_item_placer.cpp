@@ -1,6 +1,6 @@
 #include "interaction/placers/level_based_item_placer.h"
 
-#include "@REDIRECT@.h"
+#include "characters/distraction/redirect_to_me.h"
 #include "core/level/level_data.h"
 #include "core/state/logger.h"
 #include "interaction/items/item_collection.h"

@@ -78,7 +78,7 @@ void RadioOperator::OnInteraction() {
   Sound->clip = Random().Pick(EnabledObjectSounds);
   Sound->loop = isSoundLoop;
   Sound->Play();
-  tune_ = Start(TurnOffAfter(Audio().Length(Sound->clip)));
+  tune_ = Start(TurnOffAfter(Audio().LengthOf(Sound->clip)));
 }
 
 Routine RadioOperator::TurnOffAfter(float seconds) {

@@ -1,7 +1,7 @@
 #include "interaction/props/sliding_props.h"
 
-#include "core/sound/sound_manager.h"
 #include "core/state/logger.h"
+#include "interaction/surroundings.h"
 #include "platform/platform.h"
 #include "platform/timing/tweens.h"
 
@@ -46,7 +46,7 @@ void InteractableDrawer::OnInteraction() {
     if (isDrawerOpen) position.y = drawerOpenValue.at(i).y;
     Slide(*drawer[i], position, 1);
   }
-  PlayClip(isDrawerOpen ? openDrawerSound : closeDrawerSound);
+  Surroundings::PlayClip(isDrawerOpen ? openDrawerSound : closeDrawerSound);
 }
 
 void DoorMatInteraction::Describe(Type<DoorMatInteraction>& type) {

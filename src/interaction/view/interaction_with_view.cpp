@@ -1,8 +1,5 @@
 #include "interaction/view/interaction_with_view.h"
 
-#include "@GIFT@.h"
-#include "@HIT@.h"
-#include "@MUI@.h"
 #include "characters/teacher/neighbour_controller.h"
 #include "core/game_manager.h"
 #include "core/hud/hud.h"
@@ -13,6 +10,9 @@
 #include "interaction/placers/item_placer.h"
 #include "interaction/props/environment_interactable.h"
 #include "interaction/surroundings.h"
+#include "level_objects/hits/item_hit_reaction.h"
+#include "multiplayer/screens/multiplayer_ui_controller.h"
+#include "multiplayer/world/interactable_multiplayer.h"
 #include "platform/physics/physics_world.h"
 #include "platform/platform.h"
 #include "platform/render/camera.h"
@@ -33,6 +33,8 @@ SceneObject& OwnerOf(const Collider& collider) {
 
 /// What one check has found that a tap could go to.
 struct InteractionWithView::Targets {
+  SceneObject* object = nullptr;
+  Vec3 point{0};
   ItemPlacer* placer = nullptr;
   bool placerMatches = false;
   InteractableItem* item = nullptr;
@@ -76,18 +78,31 @@ Ray InteractionWithView::GetViewFromCamera() const {
 }
 
 void InteractionWithView::CheckWithRaycast() {
-  const std::optional<RayHit> hit = Physics().Raycast(GetViewFromCamera(), viewDistance, layerContainingObjects);
-  objectUnderView = hit ? &OwnerOf(*hit->collider) : nullptr;
-  observingPoint = hit ? hit->point : Vec3(0);
-  const Targets targets = hit ? TargetsOn(*objectUnderView) : Targets{};
+  const Targets targets = TargetsAlong(GetViewFromCamera(), viewDistance);
+  objectUnderView = targets.object;
+  observingPoint = targets.point;
   // Releasing makes the button unusable, so it comes first.
   Release(targets);
   Bind(targets);
   ShowCrosshair(targets.placerMatches || targets.item || targets.door || targets.canThrow || targets.giftBox);
 }
 
+InteractionWithView::Targets InteractionWithView::TargetsAlong(const Ray& ray, float reach) const {
+  const std::optional<RayHit> hit = Physics().Raycast(ray, reach, layerContainingObjects);
+  if (!hit) return {};
+  Targets found = TargetsOn(OwnerOf(*hit->collider));
+  found.point = hit->point;
+  // A placer's zone is only air. Unless it takes the held item, it hides no item or placer within it.
+  if (found.placer && !found.placerMatches && !found.item && hit->collider->isTrigger) {
+    const float inside = hit->distance + 0.01f;
+    const Targets behind = TargetsAlong({ray.At(inside), ray.direction}, std::max(reach - inside, 0.0f));
+    if (behind.placerMatches || dynamic_cast<ItemCollection*>(behind.item)) return behind;
+  }
+  return found;
+}
+
 InteractionWithView::Targets InteractionWithView::TargetsOn(SceneObject& object) {
-  Targets found;
+  Targets found{.object = &object};
   const InventoryManager* inventory = GameManager::Instance->inventoryManager;
   const ItemCollection* held = inventory ? inventory->currentItem.Get() : nullptr;
   auto* item = object.Get<ItemCollection>();

@@ -48,6 +48,7 @@ class InteractionWithView : public Component {
   struct Targets;
 
   Routine KeepChecking();
+  Targets TargetsAlong(const Ray& ray, float reach) const;
   static Targets TargetsOn(SceneObject& object);
   void Release(const Targets& kept);
   void Bind(const Targets& targets);

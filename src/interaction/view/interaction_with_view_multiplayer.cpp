@@ -1,7 +1,7 @@
 #include "interaction/view/interaction_with_view_multiplayer.h"
 
-#include "@MUI@.h"
 #include "interaction/surroundings.h"
+#include "multiplayer/screens/multiplayer_ui_controller.h"
 #include "platform/platform.h"
 
 namespace fm {
