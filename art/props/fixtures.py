@@ -2,7 +2,7 @@
 
 from interface.glyphs import GLYPHS
 from interface.svg import flat, placed
-from items.forms import (BLUE, CREAM, GOLD, GREEN, INK, IRON, PALE_WOOD, PURPLE, RED, STEEL, WHITE, WOOD, YELLOW,
+from items.forms import (CREAM, GOLD, INK, IRON, PALE_WOOD, PURPLE, RED, STEEL, WHITE, WOOD, YELLOW,
                          around, bead, block, bow, puck, rod, slab, star_outline, turned, wire)
 from items.model import ABOVE, CORNER, FRONT, SIDE, model, moving_part
 from items.prints import front_print, printed, words
@@ -13,18 +13,9 @@ from kit.shapes import box, extrusion, torus, tube
 
 
 @model(None, shiny=True, grounded=False)
-def padlock_red():
-    padlock(RED)
-
-
-@model(None, shiny=True, grounded=False)
-def padlock_green():
-    padlock(GREEN)
-
-
-@model(None, shiny=True, grounded=False)
-def padlock_blue():
-    padlock(BLUE)
+def padlock_white():
+    """The game tints it."""
+    padlock("ffffff")
 
 
 @model(ABOVE, shiny=True)
