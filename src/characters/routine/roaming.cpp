@@ -7,6 +7,7 @@
 #include "core/game_manager.h"
 #include "core/level/level_data.h"
 #include "core/state/central_variables.h"
+#include "platform/animation/animator.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
 #include "platform/physics/collider.h"
@@ -17,6 +18,9 @@ namespace {
 
 constexpr float kWalkingSpeed = 1.5f;
 constexpr float kRunningSpeed = 3;
+// What her clips cover, in metres a second.
+constexpr float kPaceOfWalk = 1;
+constexpr float kPaceOfRun = 4;
 constexpr int kWalkChance = 30;  // percent, in a match
 
 }  // namespace
@@ -59,7 +63,9 @@ void Roaming::ChooseGait() {
     routine_.wayPointsData.at(0)->StartCue().PoseCamera(*routine_.neighborController);
   }
   routine_.navAgent->speed = speed;
-  routine_.enemyAnimationController->OnMoveStart(speed < kRunningSpeed ? Enemy_States::Walk : Enemy_States::Run);
+  const bool walks = speed < kRunningSpeed;
+  routine_.enemyAnimationController->OnMoveStart(walks ? Enemy_States::Walk : Enemy_States::Run);
+  routine_.enemyAnimationController->animator->speed = speed / (walks ? kPaceOfWalk : kPaceOfRun);
 }
 
 }  // namespace fm

@@ -23,9 +23,7 @@ void TaskManager::Describe(Type<TaskManager>& type) {
 }
 
 Task* TaskManager::GetNextTask() {
-  if (allTaskList.empty()) {
-    for (Task* task : Scenes().FindAll<Task>()) allTaskList.emplace_back(task);
-  }
+  if (allTaskList.empty()) GatherTasks();
   const Task* last = LastTask();
   Task* choice = last ? last->nextTask.Get() : nullptr;
   if (!choice) {
@@ -37,6 +35,13 @@ Task* TaskManager::GetNextTask() {
   }
   trackOfDoneTasks.emplace_back(choice);
   return choice;
+}
+
+void TaskManager::GatherTasks() {
+  for (Task* task : Scenes().FindAll<Task>()) {
+    std::erase_if(allTaskList, [&](const Task* earlier) { return earlier->taskName == task->taskName; });
+    allTaskList.emplace_back(task);
+  }
 }
 
 Task* TaskManager::LastTask() const { return trackOfDoneTasks.empty() ? nullptr : trackOfDoneTasks.back().Get(); }

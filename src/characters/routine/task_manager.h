@@ -23,12 +23,13 @@ class TaskManager : public Component {
   float maxDistanceFromPlayer = 100;
   /// How many choices were not chain successors: the place that is looked up in the script.
   int taskNumber = 0;
-  /// Every task in the scene, unless content lists some.
+  /// Every task in the scene, unless content lists some. A level's own task replaces the house's of that name.
   std::vector<Ref<Task>> allTaskList;
   std::vector<EnemyTasksInLevel> specificTasksInLevel;
   std::vector<Ref<Task>> trackOfDoneTasks;
 
  private:
+  void GatherTasks();
   Task* ScriptedTask() const;
   Task* RandomTask() const;
   bool IsFree(const Task& task) const;

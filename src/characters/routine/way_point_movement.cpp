@@ -101,6 +101,7 @@ void WayPointMovement::MoveToNextTask() {
 
 void WayPointMovement::DoActionsBeforeStartNavigation() {
   if (isHoldingPlayer) return;
+  enemyAnimationEvents->Compose();
   if (isGhost) return roaming_.Start();
   ForgetObservedItem();
   if (!nextTask) return;
@@ -197,6 +198,7 @@ void WayPointMovement::DistractStart(RedirectToMe* point) {
   lookAtTarget(Vec3(0), 0.3f, true);
   if (!point) return;
   enemyAnimationEvents->DisableAllHoldingItems();
+  if (!isHoldingPlayer) enemyAnimationEvents->Compose();
   const TeacherCue cue = point->StartCue();
   cue.Animate(*neighborController);
   cue.PoseCamera(*neighborController);

@@ -141,6 +141,12 @@ SceneObject* AnimationEvents::Prop(EnemyHoldingItems prop) const {
   return index < holdingItemsList.size() ? holdingItemsList[index].Get() : nullptr;
 }
 
+void AnimationEvents::Compose() {
+  EndStompEffect();
+  SetOpacity(tearsInEyes_Material, kHidden);
+  DisableCameraFail();
+}
+
 void AnimationEvents::DisableAllHoldingItems() {
   for (SceneObject* prop : holdingItemsList) Show(prop, false);
 }

@@ -19,6 +19,9 @@ class AnimationEvents : public Component {
   /// Null when this figure lacks the prop.
   SceneObject* Prop(EnemyHoldingItems prop) const;
 
+  /// Undoes what a clip that was cut short has left: coloured eyes, steam, tears and the catch's camera.
+  void Compose();
+
   // --- Props ---
   void DisableAllHoldingItems();
   void EnableGlass();
