@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <span>
 
 #include "platform/base/data_files.h"
 #include "platform/base/text.h"
@@ -78,6 +79,14 @@ void CollectNames(const ObjectDefinition& definition, std::vector<std::string>& 
   }
 }
 
+/// Cameras pick by the layer of each mesh, so a model's nodes take that of their object, unless they have their own.
+void SpreadLayer(std::span<ObjectDefinition> nodes, Layer layer) {
+  for (ObjectDefinition& node : nodes) {
+    if (node.layer == Layer{}) node.layer = layer;
+    SpreadLayer(node.children, layer);
+  }
+}
+
 }  // namespace
 
 ObjectDefinition* ObjectDefinition::Find(std::string_view path) {
@@ -141,8 +150,14 @@ ObjectDefinition TemplateLibrary::Define(const Node& object) {
 }
 
 void TemplateLibrary::Apply(const Node& object, ObjectDefinition& definition) {
-  if (const Node* model = object.Find("model")) ApplyModel(*model, definition);
   LoadContext context;
+  if (const Node* model = object.Find("model")) {
+    const size_t firstNode = definition.children.size();
+    ApplyModel(*model, definition);
+    if (const Node* layer = object.Find("layer"); layer && !layer->IsNull()) {
+      SpreadLayer(std::span(definition.children).subspan(firstNode), ReadValue<Layer>(*layer, context));
+    }
+  }
   for (const auto& [keyNode, value] : object.Entries()) {
     const std::string& key = keyNode.Text();
     if (std::isupper(static_cast<unsigned char>(key[0]))) {
