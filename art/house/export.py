@@ -87,7 +87,9 @@ class _Writer:
                                                                                             :3].T).astype("float32"))
         attributes["COLOR_0"] = self.accessor(_colours(gather(lambda shape: shape.colour)), normalized=True)
         if shapes[0].material in self.model.textures or "lightmap" in properties:
-            attributes["TEXCOORD_0"] = self.accessor(_top_down(gather(lambda shape: shape.uvs)))
+            # A shape's coordinates are in widths of its texture, which may have grown taller since it was made.
+            height, width = self.model.textures.get(shapes[0].material, np.ones((1, 1))).shape[:2]
+            attributes["TEXCOORD_0"] = self.accessor(_top_down(gather(lambda shape: shape.uvs) * (1, width / height)))
         if "lightmap" in properties:
             attributes["TEXCOORD_1"] = self.accessor(_top_down(gather(lambda shape: shape.lightmap_uvs)))
         if "vertexLight" in properties:

@@ -6,20 +6,18 @@ from house.model import current_model
 from house.patterns import Drawing
 from kit.colours import mix
 
-CELL, COLUMNS, ROWS = 340, 3, 3
+CELL = 340  # Pixels.
 WHOLE = [(0, 0), (1, 0), (1, 1), (0, 1)]
 
 
 def picture_uvs(subject, corners=WHOLE):
-    """Finds room in the paint "pictures" for `subject`, a drawing function and its arguments."""
+    """Stacks `subject`, a drawing function and its arguments, on the paint "pictures"."""
     model, (draw, *arguments) = current_model(), subject
-    sheet = model.textures.setdefault("pictures", np.full((CELL * ROWS, CELL * COLUMNS, 3), 0.6))
     if subject not in model.pictures:
-        row, column = divmod(len(model.pictures), COLUMNS)
-        sheet[row * CELL:(row + 1) * CELL, column * CELL:(column + 1) * CELL] = draw(*arguments).pixels
+        below = model.textures.get("pictures", np.empty((0, CELL, 3)))
+        model.textures["pictures"] = np.vstack([below, draw(*arguments).pixels])
         model.pictures.append(subject)
-    row, column = divmod(model.pictures.index(subject), COLUMNS)
-    return (np.array(corners) * 0.98 + 0.01 + (column, row)) / (COLUMNS, ROWS)
+    return np.array(corners) * 0.98 + 0.01 + (0, model.pictures.index(subject))
 
 
 def round_rug(field, band, gold="f0b95c", cream="f0d9a4"):
