@@ -7,6 +7,7 @@
 #include "platform/desktop/display.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/window_events.h"
+#include "platform/render/model_library.h"
 #include "platform/services/links.h"
 #include "platform/services/web_connectivity.h"
 #include "platform/storage/stored_settings.h"
@@ -17,6 +18,7 @@ namespace {
 constexpr double kFramesPerSecond = 60;
 
 void Play() {
+  PreloadModels({"house", "cast"});
   App app({.seed = std::random_device()(),
            .profileFolder = StoredSettings::UserFolder(),
            .audio = AudioSystem::Device::Speakers});

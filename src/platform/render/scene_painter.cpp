@@ -82,7 +82,10 @@ void ScenePainter::DrawOnWindow(Camera::Output output, glm::ivec2 windowSize) {
 }
 
 ScenePainter::Offscreen& ScenePainter::DrawOffscreen(const Camera& camera) {
-  const glm::ivec2 size(camera.PixelRect().z, camera.PixelRect().w);
+  // A figure on a plain ground covers few pixels, so even software can smooth its edges by drawing it larger.
+  const bool portrait = camera.output == Camera::Output::Picture && camera.background != Camera::Background::Sky;
+  const int scale = portrait && gl::IsSoftware() ? 2 : 1;
+  const glm::ivec2 size = glm::ivec2(camera.PixelRect().z, camera.PixelRect().w) * scale;
   const auto found = std::ranges::find_if(offscreens_, [&](const auto& offscreen) {
     return offscreen->camera == camera.GetHandle() && offscreen->target.Picture().Size() == size;
   });

@@ -52,6 +52,11 @@ Window::Window(const WindowOptions& options) {
     open = Open(options, samples) || Open(options, 0);
   }
   if (!open) fail(fmt::format("The display offers no OpenGL ES 3.0: {}", SDL_GetError()));
+#ifdef __SANITIZE_ADDRESS__
+  // Keeps the driver loaded for good: once it is gone, all that its globals held would be reported as leaks.
+  SDL_InitSubSystem(SDL_INIT_VIDEO);
+  SDL_GL_LoadLibrary(nullptr);
+#endif
   SDL_GL_SetSwapInterval(options.offscreen ? 0 : 1);
   if (options.offscreen) return;
   SDL_SetWindowMinimumSize(window_, 640, 360);
