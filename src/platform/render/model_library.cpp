@@ -1,6 +1,7 @@
 #include "platform/render/model_library.h"
 
 #include <fmt/core.h>
+#include <malloc.h>
 
 #include <future>
 #include <map>
@@ -97,6 +98,7 @@ void PreloadModels(const std::vector<std::string>& folders) {
   static std::jthread reader;
   reader = std::jthread([models = std::move(models)](const std::stop_token& stop) {
     for (size_t i = 0; i < models.size() && !stop.stop_requested(); ++i) models[i].wait();
+    malloc_trim(0);  // no other thread would reuse what parsing has freed
   });
 }
 

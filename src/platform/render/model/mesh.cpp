@@ -59,6 +59,9 @@ void Mesh::Finish() {
     extent.Add(submesh.extent);
   }
   indices = std::move(sorted);
+  places.shrink_to_fit();
+  paints.shrink_to_fit();
+  weights.shrink_to_fit();
 }
 
 }  // namespace fm
