@@ -97,9 +97,9 @@ TEST_F(TouchTest, AFingerDoesNotFallThroughAButtonThatVanishes) {
 
 TEST_F(TouchTest, CoveredUnusableAndSwitchedOffControlsGetNothing) {
   Button& jump = *Named("Jump").Get<Button>();
-  const std::function<void(bool)> hindrances[] = {
-      [](bool on) { Named("Dim").SetActive(on); }, [&](bool on) { jump.usable = !on; },
-      [](bool on) { Scenes().Find<Canvas>()->SetEnabled(!on); }};
+  const std::function<void(bool)> hindrances[] = {[](bool on) { Named("Dim").SetActive(on); },
+                                                  [&](bool on) { jump.usable = !on; },
+                                                  [](bool on) { Scenes().Find<Canvas>()->SetEnabled(!on); }};
   for (const auto& hinder : hindrances) {
     hinder(true);
     Drag(At("Jump"), At("Jump"));

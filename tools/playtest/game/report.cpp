@@ -4,6 +4,7 @@
 
 #include "platform/input/input.h"
 #include "platform/platform.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/walk.h"
 #include "playtest/game/finder.h"
@@ -11,13 +12,25 @@
 namespace fm::playtest {
 namespace {
 
-template <class Kind, class Visit>
-void ForEachDrawn(Visit visit) {
-  const auto before = [&](Element& element, const Appearance& appearance) {
-    auto* match = dynamic_cast<Kind*>(&element);
-    if (match && appearance.tint.a > 0 && !appearance.box.Bounds().Within(appearance.clip).IsEmpty()) visit(*match);
+bool HidesEverythingBeneath(const Element& element, const Appearance& appearance) {
+  const auto* image = dynamic_cast<const Image*>(&element);
+  const Vec2 covered = appearance.box.Bounds().Within(appearance.clip).Size();
+  return image && image->blocks && image->picture && image->color.a * appearance.tint.a == 1 &&
+         glm::distance(covered, Input().ScreenSize()) < 1;
+}
+
+template <class Kind>
+std::vector<const Kind*> Drawn() {
+  std::vector<const Kind*> drawn;
+  const auto before = [&](const Element& element, const Appearance& appearance) {
+    if (HidesEverythingBeneath(element, appearance)) drawn.clear();
+    const auto* match = dynamic_cast<const Kind*>(&element);
+    if (match && appearance.tint.a > 0 && !appearance.box.Bounds().Within(appearance.clip).IsEmpty()) {
+      drawn.push_back(match);
+    }
   };
   WalkInterface(Input().ScreenSize(), before, [](auto&&...) {});
+  return drawn;
 }
 
 std::string DescribeButton(const Button& button) {
@@ -34,9 +47,9 @@ std::string DescribeButton(const Button& button) {
 
 std::vector<std::string> VisibleTexts() {
   std::vector<std::string> texts;
-  ForEachDrawn<Text>([&](const Text& text) {
-    if (!text.text.empty() && text.color.a > 0) texts.push_back(text.text);
-  });
+  for (const Text* text : Drawn<Text>()) {
+    if (!text->text.empty() && text->color.a > 0) texts.push_back(text->text);
+  }
   return texts;
 }
 
@@ -48,9 +61,7 @@ std::string Spell(const StoredSettings::Value& value) {
 
 std::vector<std::string> DescribeInterface() {
   std::vector<std::string> lines{fmt::format("scene {}, time scale {:g}", Scenes().ActiveScene(), Clock().Scale())};
-  std::vector<const Button*> buttons;
-  ForEachDrawn<Button>([&](const Button& button) { buttons.push_back(&button); });
-  for (const Button* button : buttons) lines.push_back(DescribeButton(*button));
+  for (const Button* button : Drawn<Button>()) lines.push_back(DescribeButton(*button));
   for (const std::string& text : VisibleTexts()) lines.push_back(fmt::format("text \"{}\"", text));
   return lines;
 }
