@@ -17,7 +17,8 @@ def splat(radius, paint, drips=3):
             lathe((0, 0, 0), [(0.27, -0.1), (0.26, 0.03), (0.16, 0.12), (0.01, 0.15)], paint, 9, 1)
     for drip in range(drips):
         x, length = radius * 0.45 * (drip - (drips - 1) / 2), radius * (1.5 - 0.3 * (drip * 2 % 3))
-        tube([(x, 0, -radius * 0.4, radius * 0.14), (x, 0, -length * 0.8, radius * 0.07), (x, 0, -length, radius * 0.12),
+        tube([(x, 0, -radius * 0.4, radius * 0.14), (x, 0, -length * 0.8, radius * 0.07),
+              (x, 0, -length, radius * 0.12),
               (x, 0, -length * 1.09, radius * 0.03)], paint, 5, 1)
 
 
@@ -29,12 +30,14 @@ def spider():
         ball((sign * 0.012, 0.036, -0.036), 0.01, "glow_ff4a3a", sides=6)
         for leg in range(4):
             spread = (leg - 1.5) * 0.055
-            tube([(sign * 0.02, 0.01, -0.015, 0.007), (sign * 0.08, 0.035, spread * 0.7, 0.007), (sign * 0.125, -0.04, spread * 1.2, 0.003)],
+            tube([(sign * 0.02, 0.01, -0.015, 0.007), (sign * 0.08, 0.035, spread * 0.7, 0.007),
+                  (sign * 0.125, -0.04, spread * 1.2, 0.003)],
                  "2c2434", 4, 1)
 
 
 def star(radius, paint="glow_ffd83a"):
-    extrusion([(radius * (0.48 if point % 2 else 1) * sin(point * pi / 5), radius * (0.48 if point % 2 else 1) * cos(point * pi / 5))
+    extrusion([(radius * (0.48 if point % 2 else 1) * sin(point * pi / 5),
+                radius * (0.48 if point % 2 else 1) * cos(point * pi / 5))
                for point in range(10)], radius * 0.35, paint)
 
 

@@ -35,7 +35,8 @@ class Shot:
     def spot(self, right, distance, turn=0):
         """On the floor before the camera, facing it, then turned by `turn` degrees towards the picture's right."""
         ahead = Vector(self.look) - Vector(self.eye)
-        with at((*self.eye[:2], self.floor), rz=-degrees(atan2(ahead.x, ahead.y))), at((right, distance, 0), rz=180 + turn):
+        with at((*self.eye[:2], self.floor), rz=-degrees(atan2(ahead.x, ahead.y))), at((right, distance, 0),
+                                                                                       rz=180 + turn):
             yield
 
     def backdrop(self, size):
@@ -44,13 +45,15 @@ class Shot:
         path = writable(CACHE / f"backdrop_{os.getpid()}.png")
         eye, look = (f"{x},{z},{y}" for x, y, z in (self.eye, self.look))
         subprocess.run([VIEWER, "house", f"--eye={eye}", f"--look={look}", f"--fov={self.fov}", f"--hour={self.hour}",
-                        f"--size={size[0] * 2}x{size[1] * 2}", "-o", path], check=True, env={**os.environ, "FRIGHTMARK_DATA": str(ROOT)})
+                        f"--size={size[0] * 2}x{size[1] * 2}", "-o", path], check=True,
+                       env={**os.environ, "FRIGHTMARK_DATA": str(ROOT)})
         picture = Image.open(path).convert("RGBA").resize(size, Image.LANCZOS)
         path.unlink()
         return picture
 
     def figures(self, size):
-        path = render(CACHE / f"figures_{os.getpid()}.png", size, self.eye, self.look, self.fov, samples=24, occlusion=0.05)
+        path = render(CACHE / f"figures_{os.getpid()}.png", size, self.eye, self.look, self.fov, samples=24,
+                      occlusion=0.05)
         picture = Image.open(path).convert("RGBA")
         path.unlink()
         return picture
@@ -71,11 +74,13 @@ def outlined(figures, width):
     return Image.alpha_composite(rim, figures)
 
 
-def save_scene(name, shot, size, blur=1.2):
-    """The backdrop is a little out of focus. A palette keeps the file small."""
-    picture = Image.alpha_composite(shot.backdrop(size).filter(ImageFilter.GaussianBlur(blur)), shot.figures(size)).convert("RGB")
-    palette = picture.quantize(256, Image.MAXCOVERAGE, kmeans=2)
-    picture.quantize(palette=palette).save(picture_path(f"illustrations/{name}"), optimize=True)
+def save_scene(name, shot, size, blur=1.2, full_colour=False):
+    """The backdrop is a little out of focus. A palette keeps the file small, but its grain shows on a whole screen."""
+    picture = Image.alpha_composite(shot.backdrop(size).filter(ImageFilter.GaussianBlur(blur)),
+                                    shot.figures(size)).convert("RGB")
+    if not full_colour:
+        picture = picture.quantize(palette=picture.quantize(256, Image.MAXCOVERAGE, kmeans=2))
+    picture.save(picture_path(f"illustrations/{name}"), optimize=True)
 
 
 def save_cut_out(name, picture):

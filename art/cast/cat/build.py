@@ -11,10 +11,12 @@ from cast.rig.pose import changed
 
 
 def _legs(end, upper, paw=0):
-    return {side + end + part: (angle, 0, 0) for side in ("Left", "Right") for part, angle in (("", upper), ("Paw", paw))}
+    return {side + end + part: (angle, 0, 0) for side in ("Left", "Right") for part,
+            angle in (("", upper), ("Paw", paw))}
 
 
-SITTING = changed(STAND, _legs("Front", 42), _legs("Hind", -30, -5), at=(0, 0.03, -0.12), Hips=(-48, 0, 0), Chest=(6, 0, 0),
+SITTING = changed(STAND, _legs("Front", 42), _legs("Hind", -30, -5), at=(0, 0.03, -0.12), Hips=(-48, 0, 0),
+                  Chest=(6, 0, 0),
                   Head=(40, 0, 0), Tail=(25, 40, 0))
 
 CLIPS = Repertoire()
@@ -29,7 +31,8 @@ def sit(c):
 @CLIPS.add("Meow", SITTING, loop=True)
 def meow(c):
     """Paws at the bars, and cries."""
-    c.alternate(3, 0.16, dict(RightFront=(-50, 0, 0), RightFrontPaw=(20, 0, 0)), dict(RightFront=(-15, 0, 0), RightFrontPaw=(50, 0, 0)))
+    c.alternate(3, 0.16, dict(RightFront=(-50, 0, 0), RightFrontPaw=(20, 0, 0)),
+                dict(RightFront=(-15, 0, 0), RightFrontPaw=(50, 0, 0)))
     c.to(0.35, SITTING, Head=(12, 8, 0), Jaw=(40, 0, 0), TailTip=(0, 35, 0))
     c.tremble(0.6, Jaw=(5, 0, 0))
     c.home(0.5)
@@ -45,7 +48,8 @@ def _gait(name, seconds, swing, phases, bound):
                 pose[leg] = (swing * sin(angle + 2 * pi * phase), 0, 0)
                 pose[leg + "Paw"] = (50 * max(0, -cos(angle + 2 * pi * phase)), 0, 0)
             pose.update(at=(0, 0, bound * 0.03 * (1 + sin(angle))), Hips=(-10 * bound * cos(angle), 0, 0),
-                        Tail=(-45 * bound, 10 * sin(angle), 0), TailTip=(0, -18 * cos(angle), 0), Head=(3 * sin(2 * angle), 0, 0))
+                        Tail=(-45 * bound, 10 * sin(angle), 0), TailTip=(0, -18 * cos(angle), 0),
+                        Head=(3 * sin(2 * angle), 0, 0))
 
         c.hold(seconds)
         c.overlays.append(overlay)

@@ -58,12 +58,15 @@ def make_cat():
     with weighted("Jaw") as jaw:
         ball((0, 0.245, 0.252), (0.024, 0.026, 0.012), CREAM, sides=8)
         ball((0, 0.247, 0.259), (0.017, 0.019, 0.008), PINK, sides=6)
-    with weighted(lambda point: along(point.z, [(0.2, "Hips"), (0.24, "Tail"), (0.3, "Tail"), (0.37, "TailTip")])) as tail:
-        fur = tube([(0, -0.16, 0.21, 0.02), (0, -0.22, 0.27, 0.021), (0, -0.235, 0.36, 0.023), (0, -0.21, 0.43, 0.02), (0, -0.19, 0.45, 0.006)], FUR, 8, 4)
+    with weighted(lambda point: along(point.z,
+                                      [(0.2, "Hips"), (0.24, "Tail"), (0.3, "Tail"), (0.37, "TailTip")])) as tail:
+        fur = tube([(0, -0.16, 0.21, 0.02), (0, -0.22, 0.27, 0.021), (0, -0.235, 0.36, 0.023), (0, -0.21, 0.43, 0.02),
+                    (0, -0.19, 0.45, 0.006)], FUR, 8, 4)
         tint(fur, STRIPE, lambda point: smoothstep(0, 0.5, sin(point.z * 95)))
     for leg, x, y, _ in LEGS:
         with weighted(lambda point, name=leg: along(point.z, [(0.07, name + "Paw"), (0.11, name)])) as limb:
-            tube([(x, y, 0.22, 0.015), (x, y, 0.17, 0.042 if y < 0 else 0.031), (x, y, 0.09, 0.023), (x, y, 0.02, 0.021)], FUR, 8, 2)
+            tube([(x, y, 0.22, 0.015), (x, y, 0.17, 0.042 if y < 0 else 0.031), (x, y, 0.09, 0.023),
+                  (x, y, 0.02, 0.021)], FUR, 8, 2)
             ball((x, y + 0.01, 0.018), (0.026, 0.033, 0.019), CREAM, sides=8)
         parts += limb
     shade_creases(parts + head, reach=0.025)

@@ -34,7 +34,8 @@ def _solve(figure, pose):
 
 
 def make_arms():
-    figure = Figure("IntruderArms", [("Torso", None, (0, 0, 0)), *(bone for side in SIDES for bone in arm_bones(ARMS, *side, "Torso"))], _solve)
+    figure = Figure("IntruderArms", [("Torso", None, (0, 0, 0)),
+                                     *(bone for side in SIDES for bone in arm_bones(ARMS, *side, "Torso"))], _solve)
     figure.build = ARMS
     parts = []
     for side, sign in SIDES:
@@ -62,7 +63,8 @@ def _swing(name, seconds, back, front, bob):
 
 
 _swing("Walk", 0.9, moved(CREEPING, 0, -0.04, -0.05), CREEPING, 0.008)
-_swing("Run", 0.56, hand((0.28, 0.25, -0.45), "forward", "in", FIST), hand((0.2, 0.45, -0.17), "forward up", "in", FIST), 0.016)
+_swing("Run", 0.56, hand((0.28, 0.25, -0.45), "forward", "in", FIST),
+       hand((0.2, 0.45, -0.17), "forward up", "in", FIST), 0.016)
 
 
 @clips.add("Jump", changed(AT_REST, hands=hand((0.33, 0.44, -0.2), "forward up out", "down forward", SPLAY)), loop=True)

@@ -17,7 +17,8 @@ JUMPER, RIBBING, SHORTS, SATCHEL = "ffc63a", "f0962a", "3a62b0", "2fb0a0"
 
 HEAD_CENTRE, HEAD_SCALE = Vector((0, 0.01, 1.3)), 1.4
 EYE = (0.05, 0.089, 0.0)
-BUILD = Build(pelvis="Pelvis", spine=0.78, chest=0.9, neck=1.08, head=1.15, hip=(0.075, 0, 0.68), knee=(0.075, 0.012, 0.39),
+BUILD = Build(pelvis="Pelvis", spine=0.78, chest=0.9, neck=1.08, head=1.15, hip=(0.075, 0, 0.68),
+              knee=(0.075, 0.012, 0.39),
               ankle=(0.075, 0, 0.09), shoulder=(0.15, 0, 1.02), elbow=(0.205, -0.015, 0.82), wrist=(0.245, 0, 0.63),
               eye=HEAD_CENTRE + Vector(EYE) * HEAD_SCALE, hand_size=0.85)
 FEATURES = Features(eye=EYE, eye_radius=0.033, iris="a0622c", iris_size=0.62, lid=0.7, lid_colour=SKIN,
@@ -27,7 +28,8 @@ FEATURES = Features(eye=EYE, eye_radius=0.033, iris="a0622c", iris_size=0.62, li
 
 
 def _head():
-    blobs = [ball((0, 0, 0.01), (0.125, 0.118, 0.12), SKIN, sides=24), ball((0, 0.022, -0.045), (0.113, 0.098, 0.082), SKIN, sides=24),
+    blobs = [ball((0, 0, 0.01), (0.125, 0.118, 0.12), SKIN, sides=24),
+             ball((0, 0.022, -0.045), (0.113, 0.098, 0.082), SKIN, sides=24),
              ball((0, 0.124, -0.03), (0.02, 0.02, 0.016), SKIN)]
     blobs += [ball((sign * 0.13, 0, -0.015), (0.022, 0.016, 0.03), SKIN) for _, sign in SIDES]
     skull = fuse(blobs, SKIN, 0.004, 12, 1500)
@@ -66,7 +68,8 @@ def _satchel():
     tube([(0.06, -0.18, 1.0, 0.012), (0.09, -0.19, 1.17, 0.012)], "c98f52", 4, 1)  # A ruler.
     for _, sign in SIDES:
         tube([(sign * x, y, z, 0.016) for x, y, z in ((0.07, -0.13, 1.03), (0.085, -0.02, 1.078), (0.09, 0.075, 1.03),
-                                                      (0.11, 0.088, 0.92), (0.145, 0.0, 0.85), (0.1, -0.13, 0.83))], "238a80", 5, 2)
+                                                      (0.11, 0.088, 0.92), (0.145, 0.0, 0.85), (0.1, -0.13, 0.83))],
+             "238a80", 5, 2)
 
 
 def sleeve(build, sign, sides=10):
@@ -80,7 +83,8 @@ def sleeve(build, sign, sides=10):
 def _leg(sign):
     with at((sign * BUILD.hip[0], 0, 0)):
         lathe((0, 0.005, 0), [(0.068, 0.46), (0.072, 0.56), (0.072, 0.68), (0.03, 0.73)], SHORTS, 12, 1)
-        tube([(0, 0.008, 0.5, 0.044), (0, 0.012, 0.43, 0.04), (0, 0.014, 0.39, 0.042), (0, 0.008, 0.34, 0.038), (0, 0, 0.2, 0.032)], SKIN, 10, 1)
+        tube([(0, 0.008, 0.5, 0.044), (0, 0.012, 0.43, 0.04), (0, 0.014, 0.39, 0.042), (0, 0.008, 0.34, 0.038),
+              (0, 0, 0.2, 0.032)], SKIN, 10, 1)
         lathe((0, 0, 0), [(0.036, 0.08), (0.036, 0.15), (0.041, 0.24)], WHITE, 10, 1)
         lathe((0, 0, 0), [(0.041, 0.2), (0.042, 0.22)], CAP, 10, 1, caps=False)
         ball((0, 0.04, 0.055), (0.052, 0.108, 0.05), CAP, 0.75, 12)

@@ -24,7 +24,8 @@ BUILD = Build(pelvis="MordraPelvis", spine=1.02, chest=1.17, neck=1.42, head=1.5
 
 # Each half of the skirt hangs on three hoops that ride on its leg: (name, height).
 HOOPS = (("SkirtHem", 0.3), ("SkirtKnee", 0.51), ("SkirtLap", 0.76))
-SKIRT_BONES = [(side + name, BUILD.pelvis, sided((0.08, 0, height), sign)) for side, sign in SIDES for name, height in HOOPS]
+SKIRT_BONES = [(side + name, BUILD.pelvis, sided((0.08, 0, height), sign)) for side, sign in SIDES for name,
+               height in HOOPS]
 SKIRT_PROFILE = ((0.3, 0.272), (0.51, 0.25), (0.76, 0.21), (0.9, 0.175), (0.97, 0.14), (1.02, 0.097))  # Height, radius.
 
 
@@ -59,21 +60,25 @@ def _skirt(detail):
         for height in heights:
             radius = np.interp(height, *zip(*SKIRT_PROFILE)) + swell
             folds = 0.05 * smoothstep(1.05, 0.7, height)
-            rings.append([(radius * (1 + folds * cos(12 * a)) * cos(a), 0.86 * radius * (1 + folds * cos(12 * a)) * sin(a),
+            rings.append([(radius * (1 + folds * cos(12 * a)) * cos(a),
+                           0.86 * radius * (1 + folds * cos(12 * a)) * sin(a),
                            height) for a in circle(sides)])
         cloth = mesh(*loft(rings, caps=False), paint, closed=False)
-        tint(cloth, DEEP, lambda point: 0.22 * (1 - cos(12 * atan2(point.y / 0.86, point.x))) * smoothstep(1.05, 0.7, point.z))
+        tint(cloth, DEEP,
+             lambda point: 0.22 * (1 - cos(12 * atan2(point.y / 0.86, point.x))) * smoothstep(1.05, 0.7, point.z))
 
     band((0.3, 0.345), PLUM)
     band((0.345, 0.39), GOLD)
     band((0.39, 0.45, 0.51, 0.59, 0.67, 0.76, 0.83, 0.9, 0.97, 1.02), PLUM)
     # The petticoat closes the skirt from below.
-    lathe((0, 0, 0), [(0.02, 0.42), (0.2, 0.33), (0.268, 0.25), (0.25, 0.315)], LACE, 48 if detail == 1 else 96, 1, 0.86, 0.045, 24, caps=False)
+    lathe((0, 0, 0), [(0.02, 0.42), (0.2, 0.33), (0.268, 0.25), (0.25, 0.315)], LACE, 48 if detail == 1 else 96, 1,
+          0.86, 0.045, 24, caps=False)
 
 
 def _bodice(detail):
     sides = round(16 * detail)
-    lathe((0, 0, 0), [(0.09, 0.99), (0.105, 1.1), (0.15, 1.235), (0.15, 1.32), (0.09, 1.395), (0.04, 1.42)], PLUM, sides, 2, 0.8)
+    lathe((0, 0, 0), [(0.09, 0.99), (0.105, 1.1), (0.15, 1.235), (0.15, 1.32), (0.09, 1.395), (0.04, 1.42)], PLUM,
+          sides, 2, 0.8)
     lathe((0, 0, 0), [(0.128, 0.985), (0.113, 1.02), (0.107, 1.06)], LEATHER, sides, 1, 0.88)
     box((0, 0.102, 1.02), (0.062, 0.018, 0.06), GOLD, 0.01, steps=1)
     lathe((0, 0, 0), [(0.156, 1.345), (0.122, 1.393), (0.056, 1.424), (0.046, 1.45), (0.062, 1.485)], LACE,
@@ -89,7 +94,8 @@ def _sleeve(sign, detail):
     shoulder, elbow, wrist = (sided(point, sign) for point in (BUILD.shoulder, BUILD.elbow, BUILD.wrist))
     sides = round(10 * detail)
     with at(shoulder, ry=-sign * 12):
-        lathe((0, 0, 0), [(0.04, -0.115), (0.07, -0.06), (0.08, 0), (0.058, 0.058), (0.005, 0.078)], PLUM, round(16 * detail), 2, 1, 0.03)
+        lathe((0, 0, 0), [(0.04, -0.115), (0.07, -0.06), (0.08, 0), (0.058, 0.058), (0.005, 0.078)], PLUM,
+              round(16 * detail), 2, 1, 0.03)
     tube([(*shoulder.lerp(elbow, 0.3), 0.043), (*shoulder.lerp(elbow, 0.8), 0.037), (*elbow, 0.038),
           (*elbow.lerp(wrist, 0.2), 0.036), (*elbow.lerp(wrist, 0.95), 0.028)], PLUM, sides, 2)
     with at(wrist, ry=-sign * 10):

@@ -57,10 +57,12 @@ PRIM = changed(STAND, right=CLASPED, left=moved(CLASPED, forward=-0.025, up=-0.0
 AKIMBO = changed(STAND, hands=ON_HIP, feet=foot(0.05, splay=18), spine=(5, 0, 0), head=(2, 0, 0), face="Angry")
 SEATED = changed(STAND, at=(0, -0.03, -0.35), feet=foot(0, 0.38, splay=4), hands=ON_LAP, head=(-3, 0, 0))
 RECLINING = changed(STAND, at=(0, 0, -0.36), hips=(-42, 0, 0), spine=(-4, 0, 0), head=(14, 0, 0), face="Smug",
-                    feet=foot(0, 0.79, 0.46, 55, 8), hands=hand((0.12, -0.12, 1.68), "in up", "forward", LOOSE, HEAD, 60))
+                    feet=foot(0, 0.79, 0.46, 55, 8),
+                    hands=hand((0.12, -0.12, 1.68), "in up", "forward", LOOSE, HEAD, 60))
 SQUATTING = changed(STAND, at=(0, -0.17, -0.4), hips=(35, 0, 0), spine=(30, 0, 0), head=(-25, 0, 0),
                     feet=foot(0.06, splay=22), gaze=(0, -15))
-ON_HER_BACK = changed(STAND, at=(0, -0.25, -0.77), hips=(-88, 0, 0), head=(14, 0, 0), feet=foot(0.12, 0.53, 0.0, 70, 25),
+ON_HER_BACK = changed(STAND, at=(0, -0.25, -0.77), hips=(-88, 0, 0), head=(14, 0, 0),
+                      feet=foot(0.12, 0.53, 0.0, 70, 25),
                       hands=hand((0.62, -0.05, 1.45), "out up", "forward", LOOSE))
 ON_THE_FLOOR = changed(ON_HER_BACK, hips=(-22, 0, 0), spine=(24, 0, 0), head=LEVEL,
                        hands=hand((0.32, -0.35, 0.06), "out", "down", FLAT, FLOOR))

@@ -8,8 +8,10 @@ from cast.mordra.body import GOLD, JADE
 from cast.mordra.clips.routine import BOWL_IN_LEFT, CAKE_IN_HAND, COMPACT
 from cast.mordra.poses import CARRYING, HOLDING, READING, STAND
 from cast.rig.pose import changed
+from items.papers import gown
 from kit.placement import at
 from kit.shapes import ball, box, cylinder, extrusion, lathe, torus, tube
+from props.keepsakes import dress_painted
 
 WOOD, STEEL, PAPER, INK, RED = "c98f52", "b8c0cc", "f6efdc", "4a4458", "d6423a"
 
@@ -58,29 +60,12 @@ def _open_book():
                 box((sign * 0.097, 0.09 - 0.036 * line, 0.024), (0.13, 0.008, 0.002), INK, 0)
 
 
-def _dress(ragged=False, stained=False):
-    """Her party dress, held up by its shoulders."""
-    with at((-0.02, 0.08, 0.04)):
-        lathe((0, 0, 0), [(0.09, -0.26), (0.14, -0.1), (0.15, 0)], "f06aa8", 12, 1, 0.25)
-        lathe((0, 0, 0), [(0.1, -0.29), (0.1, -0.24)], GOLD, 12, 1, 0.3)
-        for sign in (-1, 1):
-            ball((sign * 0.16, 0, -0.02), (0.06, 0.04, 0.055), "ffb0d0", sides=8)
-        hem = [(0.3 - 0.075 * step, -0.85 + ragged * (0, 0.3, 0.04, 0.42, 0.1, 0.25, 0, 0.36, 0.08)[step] - 0.03 * sin(step * pi / 8))
-               for step in range(9)]
-        extrusion([(-0.09, -0.27), (0.09, -0.27), *hem], 0.05, "f06aa8")
-        for x, z in () if ragged else hem:
-            ball((x, 0, z), (0.045, 0.035, 0.03), "ffffff", sides=6)
-        for x, z, paint in ((0.02, -0.12, "4fc04a"), (-0.08, -0.5, "3a8fe8"), (0.1, -0.68, "4fc04a")) if stained else ():
-            for turn in (0, 180):
-                with at((x, 0, z), rz=turn), at((0, 0.03, 0)):
-                    trinkets.splat(0.085, paint)
-
-
 def _stuck_on_her(figure):
     # The trap comes first: the game takes the hand's first child for it.
     with at((0.28, 0, 0.62), ry=90), figure.prop("mouseTrap", "RightHand"):
         box((0.02, 0, -0.025), (0.2, 0.12, 0.018), WOOD, 0.004, steps=1)
-        tube([(0.06, -0.055, -0.012, 0.005), (-0.04, -0.055, 0.024, 0.005), (-0.04, 0.055, 0.024, 0.005), (0.06, 0.055, -0.012, 0.005)], STEEL, 5, 1)
+        tube([(0.06, -0.055, -0.012, 0.005), (-0.04, -0.055, 0.024, 0.005), (-0.04, 0.055, 0.024, 0.005),
+              (0.06, 0.055, -0.012, 0.005)], STEEL, 5, 1)
         tube([(0.06, -0.045, -0.008, 0.012), (0.06, 0.045, -0.008, 0.012)], "d08a4a", 6, 1)
         lathe((0.1, 0, -0.016), [(0.028, 0), (0.028, 0.025)], "ffd040", 3, 1)
     with at((0.28, 0, 0.635)), figure.prop("swellFingers", "RightHand"):
@@ -88,7 +73,8 @@ def _stuck_on_her(figure):
             ball((0.004, forward, -0.015), (0.026, 0.022, 0.045), "shiny_f0483c", sides=8)
     with at((0.07, -0.16, 0.82), rx=100), figure.prop("pin", "MordraPelvis"):
         lathe((0, 0, 0), [(0.002, -0.02), (0.005, 0.05)], STEEL, 5, 1)
-        lathe((0, 0, 0.05), [(0.035, 0), (0.016, 0.015), (0.014, 0.05), (0.028, 0.06), (0.026, 0.07)], "shiny_" + RED, 10, 1)
+        lathe((0, 0, 0.05), [(0.035, 0), (0.016, 0.015), (0.014, 0.05), (0.028, 0.06), (0.026, 0.07)], "shiny_" + RED,
+              10, 1)
     with at((0.08, 0.03, 0.012)), figure.prop("BearTrapInFoot", "RightFoot"):
         cylinder((0, 0, -0.01), 0.09, 0.012, "6a7080", 10)
         for sign in (-1, 1):
@@ -114,9 +100,9 @@ def _carried_things(figure):
     for name, candle in (("RedCandleCake", RED), ("BlueCandleCake", "3a8fe8"), ("GreenCandleCake", "4fc04a")):
         with carried(figure, name):
             _cake(candle)
-    for name, state in (("Dress", {}), ("Dress1", dict(ragged=True)), ("Dress2", dict(stained=True))):
-        with carried(figure, name):
-            _dress(**state)
+    for name, dress in (("Dress", gown), ("Dress1", lambda: gown(hem_tatter=0.55)), ("Dress2", dress_painted.shapes)):
+        with carried(figure, name), at((-0.02, 0.07, -0.76), scale=0.8):
+            dress()
     with at((0, 0.33, 1.18), rx=45):
         with figure.prop("OpenBook", "RightHand", changed(STAND, hands=READING)):
             _open_book()
@@ -169,8 +155,10 @@ def _small_things(figure):
         lathe((-0.015, 0, -0.05), [(0.028, 0), (0.038, 0.13)], "glass_bfe4ff", 10, 1)
     with in_fist(figure, "DustingCloth"), at((-0.01, 0, 0), ry=90):
         lathe((0, 0, 0), [(0.11, -0.02), (0.07, -0.005), (0.01, 0.02)], "ffd84a", 20, 1, pleat=0.22, pleats=5)
-    with at((0.11, 0.38, 1.28), rz=150), figure.prop("CakePiece", "RightHand", changed(STAND, right=CAKE_IN_HAND)), at(rx=90):
-        for height, thickness, paint in ((0.012, 0.024, "a8643c"), (0.03, 0.012, "fff0d8"), (0.046, 0.02, "a8643c"), (0.062, 0.014, "f79ac0")):
+    with at((0.11, 0.38, 1.28), rz=150), figure.prop("CakePiece", "RightHand",
+                                                     changed(STAND, right=CAKE_IN_HAND)), at(rx=90):
+        for height, thickness, paint in ((0.012, 0.024, "a8643c"), (0.03, 0.012, "fff0d8"), (0.046, 0.02, "a8643c"),
+                                         (0.062, 0.014, "f79ac0")):
             with at((0, height, 0)):
                 extrusion([(-0.042, 0.05), (0.042, 0.05), (0, -0.085)], thickness, paint)
         ball((0, 0.08, 0.02), 0.014, RED, sides=6)

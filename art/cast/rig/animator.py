@@ -12,7 +12,8 @@ def states(clips, events=True):
     """A layer's `states`, each with its clip's looping, fade and events."""
     lines = []
     for clip in clips:
-        settings = [f"fade: {clip.fade}", *([f"next: {clip.then}"] if clip.then else [] if clip.loop else ["once: true"])]
+        settings = [f"fade: {clip.fade}",
+                    *([f"next: {clip.then}"] if clip.then else [] if clip.loop else ["once: true"])]
         moments = defaultdict(list)
         for time, name in sorted(clip.events if events else (), key=lambda event: event[0]):
             moments[round(time, 2)].append(name)

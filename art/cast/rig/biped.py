@@ -65,7 +65,8 @@ class Biped(Figure):
         for side, sign in SIDES:
             bones += [*arm_bones(build, side, sign, "Chest"), (side + "Thigh", build.pelvis, sided(build.hip, sign)),
                       (side + "Shin", side + "Thigh", sided(build.knee, sign)),
-                      (side + "Foot", side + "Shin", sided(build.ankle, sign)), (side + "Gaze", "Head", sided(build.eye, sign))]
+                      (side + "Foot", side + "Shin", sided(build.ankle, sign)),
+                      (side + "Gaze", "Head", sided(build.eye, sign))]
         super().__init__(name, bones + list(more_bones), _solve)
         self.build = build
         self.solve_more = solve_more

@@ -122,7 +122,8 @@ class Face:
 
     def _on_lid(self, sign, around, up, slant, swell=1.1):
         direction = Vector((cos(up) * cos(around), cos(up) * sin(around), sin(up)))
-        return sided(self.features.eye, sign) + Matrix.Rotation(slant, 3, "Y") @ direction * self.features.eye_radius * swell
+        return sided(self.features.eye, sign) + Matrix.Rotation(slant, 3,
+                                                                "Y") @ direction * self.features.eye_radius * swell
 
     def _lid(self, sign, edge, slant, pole):
         arounds = np.linspace(-0.5, pi + 0.5, 10)
@@ -131,7 +132,8 @@ class Face:
 
     def _lashes(self, sign, expression):
         upper, _, slant = self._lids(sign, expression)
-        return tube_surface([(*self._on_lid(sign, around, upper, slant, 1.13), 0.003) for around in np.linspace(0, pi, 9)], 4, 1)
+        return tube_surface([(*self._on_lid(sign, around, upper, slant, 1.13), 0.003)
+                             for around in np.linspace(0, pi, 9)], 4, 1)
 
     def _brow(self, sign, expression):
         lift = 0.014 * (expression.brows + sign * 0.7 * expression.lopsided)

@@ -169,6 +169,7 @@ def _posed_skin(skin, posture):
     blended = np.einsum("vb,bij->vij", weight_table(skin), matrices)
     copy = new_object("Statue", skin.data.copy())
     copy.shape_key_clear()
-    copy.data.vertices.foreach_set("co", (np.einsum("vij,vj->vi", blended[:, :3, :3], points) + blended[:, :3, 3]).ravel())
+    copy.data.vertices.foreach_set("co",
+                                   (np.einsum("vij,vj->vi", blended[:, :3, :3], points) + blended[:, :3, 3]).ravel())
     copy.data.update()
     return copy

@@ -100,7 +100,8 @@ class _Writer:
                 "WEIGHTS_0": self.accessor(weights / weights.sum(axis=1, keepdims=True))}
 
     def node(self, key, name, parent, matrix=Matrix(), **more):
-        pose = {path: convert(value).round(6).tolist() for (path, convert), value in zip(_TO_Y_UP.items(), matrix.decompose())}
+        pose = {path: convert(value).round(6).tolist() for (path, convert),
+                value in zip(_TO_Y_UP.items(), matrix.decompose())}
         self.nodes[key] = self.append("nodes", {"name": re.sub(r"\.\d+$", "", name), **pose, **more})
         if key is not None:
             self.document["nodes"][self.nodes[parent]].setdefault("children", []).append(self.nodes[key])

@@ -29,8 +29,10 @@ def hand(build, side, sign, skin, triangles, plump=1):
 
     with weighted(weights) as parts, at(wrist, scale=(sign * build.hand_size, build.hand_size, build.hand_size)):
         thick = 0.0105 * plump
-        blobs = [ball((0, 0, -0.058), (0.018 * plump, 0.042, 0.05), skin, 0.8), ball((0, 0, -0.005), 0.023 * plump, skin),
-                 tube([(0, 0.015, -0.025, 0.018), (-0.006, 0.055, -0.05, thick * 1.2), (-0.01, 0.08, -0.088, thick)], skin)]
+        blobs = [ball((0, 0, -0.058), (0.018 * plump, 0.042, 0.05), skin, 0.8),
+                 ball((0, 0, -0.005), 0.023 * plump, skin),
+                 tube([(0, 0.015, -0.025, 0.018), (-0.006, 0.055, -0.05, thick * 1.2), (-0.01, 0.08, -0.088, thick)],
+                      skin)]
         for forward, length in ((0.03, 0.18), (0.008, 0.188), (-0.012, 0.18), (-0.031, 0.162)):
             blobs.append(tube([(0, forward, -0.07, thick * 1.1), (0, forward * 1.18, -0.13, thick),
                                (0, forward * 1.35, -length, thick * 0.9)], skin))

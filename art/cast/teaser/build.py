@@ -23,7 +23,8 @@ def dressed():
     skin = figure.skins[1]
     points = [(vertex.co - HEAD_CENTRE) / HEAD_SCALE for vertex in skin.data.vertices]
     skin["picture_uvs"] = [value for index, point in enumerate(points)
-                           for value in (face_paints.place(point.x, point.z) if index < face.skull_vertices else (0.02, 0.02))]
+                           for value in (face_paints.place(point.x, point.z) if index < face.skull_vertices
+                                         else (0.02, 0.02))]
     add_overlays(figure, face)
     add_grips(figure)
     return figure

@@ -21,10 +21,12 @@ class _Easel:
         self.draw = ImageDraw.Draw(self.image)
 
     def spot(self, x, z, width, height, colour):
-        self.draw.ellipse([value * PIXELS for value in (*place(x + width, z + height), *place(x - width, z - height))], colour)
+        self.draw.ellipse([value * PIXELS for value in (*place(x + width, z + height), *place(x - width, z - height))],
+                          colour)
 
     def stroke(self, points, thickness, colour):
-        self.draw.line([tuple(value * PIXELS for value in place(*point)) for point in points], colour, round(thickness / SPAN * PIXELS), "curve")
+        self.draw.line([tuple(value * PIXELS for value in place(*point)) for point in points], colour,
+                       round(thickness / SPAN * PIXELS), "curve")
         for end in (points[0], points[-1]):
             self.spot(*end, thickness / 2, thickness / 2, colour)
 
@@ -47,7 +49,8 @@ def _pirate(easel, side):
     if side > 0:
         easel.spot(0.05, 0.02, 0.046, 0.05, "#302030")
         easel.stroke([(0.12, -0.02), (-0.09, 0.125)], 0.012, "#302030")
-    easel.stroke([(side * 0.006, -0.068), (side * 0.04, -0.075), (side * 0.07, -0.062), (side * 0.074, -0.042)], 0.016, "#302030")
+    easel.stroke([(side * 0.006, -0.068), (side * 0.04, -0.075), (side * 0.07, -0.062), (side * 0.074, -0.042)], 0.016,
+                 "#302030")
     easel.spot(0, -0.16, 0.025, 0.035, "#302030")
 
 

@@ -36,7 +36,8 @@ def both_ways(name, mirrored_name):
 @both_ways("SlapFromLeft", "SlapFromRight")
 def slap(c):
     """From the left of the screen, which is her right."""
-    c.snap(0.08, head=(-8, -26, -68), spine=(-4, -14, -28), at=(-0.06, 0, -0.03), neck=0.07, squash=-0.16, face="LowHit", cross=18,
+    c.snap(0.08, head=(-8, -26, -68), spine=(-4, -14, -28), at=(-0.06, 0, -0.03), neck=0.07, squash=-0.16,
+           face="LowHit", cross=18,
            hands=FLUNG_OUT, right_foot=foot(0.1, 0, 0.12, -20), flare=0.25)
     c.hold(0.22)
     c.to(0.18, UPRIGHT, head=(0, 10, 22), face="Shocked", pop=0.6, hands=STARTLED)
@@ -65,8 +66,10 @@ def punch_on_belly(c):
 
 @both_ways("RightFootLowHit", "LeftFootLowHit")
 def foot_low_hit(c):
-    c.snap(0.1, right_foot=foot(0.03, 0.1, 0.32, -35), hands=STARTLED, face="Shocked", pop=0.6, neck=0.04, spine=(0, -8, 0), at=(-0.04, 0, 0))
-    c.alternate(3, 0.08, dict(right_foot=foot(0.08, 0.2, 0.24, 15), face="Pain", pop=0, neck=0), dict(right_foot=foot(0.03, 0.1, 0.28, -30)))
+    c.snap(0.1, right_foot=foot(0.03, 0.1, 0.32, -35), hands=STARTLED, face="Shocked", pop=0.6, neck=0.04,
+           spine=(0, -8, 0), at=(-0.04, 0, 0))
+    c.alternate(3, 0.08, dict(right_foot=foot(0.08, 0.2, 0.24, 15), face="Pain", pop=0, neck=0),
+                dict(right_foot=foot(0.03, 0.1, 0.28, -30)))
     c.to(0.25, UPRIGHT, hands=ON_HIP, face="Angry", head=(16, 0, 0))
     c.hold(0.2)
 
@@ -75,8 +78,10 @@ def foot_low_hit(c):
 def foot_high_hit(c):
     """She has had enough, and kicks back."""
     beats.hop(c, 2)
-    c.to(0.4, hands=GUARD, right_foot=foot(0.05, -0.4, 0.15, -50), hips=(10, 0, 20), spine=(10, 0, 0), head=(-14, 0, -16), face="Angry")
-    c.snap(0.13, right_foot=foot(0, 0.8, 1.2, 85), hips=(-25, 0, -10), spine=(8, 0, 0), head=(14, 0, 8), at=(0, 0.12, 0), hands=FLUNG_OUT,
+    c.to(0.4, hands=GUARD, right_foot=foot(0.05, -0.4, 0.15, -50), hips=(10, 0, 20), spine=(10, 0, 0),
+         head=(-14, 0, -16), face="Angry")
+    c.snap(0.13, right_foot=foot(0, 0.8, 1.2, 85), hips=(-25, 0, -10), spine=(8, 0, 0), head=(14, 0, 8),
+           at=(0, 0.12, 0), hands=FLUNG_OUT,
            face="Yell", flare=0.25)
     c.event("PlayStompSound")
     c.tremble(0.5, right_foot=(0, 0, 0.02, 0, 0))
@@ -168,7 +173,8 @@ def sling_shot_on_body(c):
     c.snap(0.15, hands=STARTLED, face="Scared", pop=0.6)
     c.event("EnableBerryOnBody")
     beats.struck_in_the_belly(c, 0.7)
-    c.to(0.4, UPRIGHT, right=ON_HEART, left=moved(ON_EYES, -0.03, 0, 0.12, FLAT), spine=(-18, 0, 0), head=(-12, 12, 0), face="Sad")  # She swoons.
+    c.to(0.4, UPRIGHT, right=ON_HEART, left=moved(ON_EYES, -0.03, 0, 0.12, FLAT), spine=(-18, 0, 0), head=(-12, 12, 0),
+         face="Sad")  # She swoons.
     c.hold(0.4)
     beats.mourn_dress(c)
     c.event("DisableBerryOnBody")

@@ -17,7 +17,8 @@ from kit.placement import at
 from kit.shapes import ball, lathe, tube
 from props.slapstick import cockroach, rat
 
-BODY_SPOTS = ((0.05, 1.26, "Chest"), (-0.05, 1.24, "Chest"), (0, 1.1, "Spine"), (0.05, 0.88, "MordraPelvis"), (-0.06, 0.86, "MordraPelvis"))
+BODY_SPOTS = ((0.05, 1.26, "Chest"), (-0.05, 1.24, "Chest"), (0, 1.1, "Spine"), (0.05, 0.88, "MordraPelvis"),
+              (-0.06, 0.86, "MordraPelvis"))
 FACE_SPOTS = ((0, 0.085), (0.065, -0.05), (-0.065, -0.05), (0, -0.145))
 BERRIES = (("Red", "shiny_e02848"), ("Blue", "shiny_3a62e0"), ("Purple", "shiny_b04ae0"))
 
@@ -54,7 +55,8 @@ def _add_splats(figure, face, on_body):
 
 
 def _bolt(length, paint):
-    tube([(0.16 * length * (-1) ** step * (0 < step < 4), 0, length * step / 4, 0.016 - 0.0035 * step) for step in range(5)], paint, 4, 1)
+    tube([(0.16 * length * (-1) ** step * (0 < step < 4), 0, length * step / 4, 0.016 - 0.0035 * step)
+          for step in range(5)], paint, 4, 1)
 
 
 def _flickering(phase):
@@ -72,7 +74,8 @@ def _bee():
 def _burst(radius, paints):
     for layer, paint in enumerate(paints):
         with at((0, 0.1 * radius * layer, 0), rx=-90, ry=0):
-            lathe((0, 0, 0), [(radius * (1 - 0.28 * layer), 0), (0.01, 0.1 * radius)], paint, 20, 1, pleat=0.24, pleats=10)
+            lathe((0, 0, 0), [(radius * (1 - 0.28 * layer), 0), (0.01, 0.1 * radius)], paint, 20, 1, pleat=0.24,
+                  pleats=10)
 
 
 def _add_effects(figure):
@@ -112,7 +115,8 @@ def add_overlays(figure, face):
     _add_splats(figure, face, on_body)
     _add_effects(figure)
     with at((0, 0, 1.15)), figure.prop("Cockroaches", "Spine", motion=trinkets.scuttling), at((0, 0, -1.15)):
-        for index, (x, z) in enumerate(((0.07, 1.28), (-0.06, 1.2), (0.02, 1.1), (-0.08, 0.92), (0.08, 0.86), (-0.02, 0.76), (-0.04, 1.35))):
+        for index, (x, z) in enumerate(((0.07, 1.28), (-0.06, 1.2), (0.02, 1.1), (-0.08, 0.92), (0.08, 0.86),
+                                        (-0.02, 0.76), (-0.04, 1.35))):
             with at(on_body(x, z), ry=index * 50 - 140), at(rx=-90, scale=0.85):
                 cockroach.shapes()
     with at((0.21, 0, 1.39), rz=25), figure.prop("RatOnShoulder", "Chest", motion=trinkets.throbbing(4, 0.05)):

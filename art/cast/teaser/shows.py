@@ -4,11 +4,11 @@ from dataclasses import replace
 
 from cast.mordra import beats
 from cast.mordra.clips import dances, routine, seated
-from cast.mordra.poses import (AKIMBO, CARRYING, DRIPPING, FANNING, FINGER_UP, FLUNG_OUT, FLUNG_UP, FOLDED, GUARD, HOLDING, HUGGING,
-                               LEVEL, ON_BELLY, ON_CHEEK, ON_HAIR, ON_HIP, ON_MOUTH, ON_NOSE, POINTING, SEATED, SQUASHED, STAND,
+from cast.mordra.poses import (AKIMBO, CARRYING, DRIPPING, FANNING, FLUNG_OUT, FLUNG_UP, FOLDED, HUGGING,
+                               LEVEL, ON_BELLY, ON_CHEEK, ON_HAIR, ON_HIP, ON_MOUTH, SEATED, SQUASHED, STAND,
                                STARTLED, STRETCHED, UNSTRETCHED, UPRIGHT)
 from cast.rig.clip import Key
-from cast.rig.pose import FIST, FLAT, FLOOR, GRIP, HEAD, POINT, changed, foot, hand, moved
+from cast.rig.pose import FIST, FLOOR, GRIP, HEAD, POINT, changed, foot, hand, moved
 from cast.teaser.hits import WAITING, clips, reaction
 
 STEAM = dict(steam=("EnableSteamFromMouth", "DisableSteamFromMouth"), stamp_events=["PlayStompSound"])
@@ -19,7 +19,8 @@ LID_OFF = hand((0.42, 0.25, 1.45), "forward", "down", GRIP, elbow=30)
 
 def _borrow(name, source, times=1):
     """One of her clips from the house, which here ends as she waits."""
-    keys = [Key(key.time + lap * source.length, changed(key.pose, spin=key.pose["spin"] + lap * source.pose["spin"]), key.easing)
+    keys = [Key(key.time + lap * source.length, changed(key.pose, spin=key.pose["spin"] + lap * source.pose["spin"]),
+                key.easing)
             for lap in range(times) for key in source.keys[lap > 0:]]
     clips[name] = replace(source, name=name, keys=keys, loop=False, then="IDLE", events=[(0, "ResetAnimatorState")])
 
@@ -36,7 +37,8 @@ def idle(c):
     c.to(1.2, at=(0.025, 0, -0.012), hips=(0, -2, 0), head=(-2, 5, 6), gaze=(-6, 0))
     c.to(0.5, face={"LowHit": 0.5})
     c.hold(0.6)
-    c.to(0.6, right=FOLDED, left=moved(FOLDED, 0, 0.03, -0.05), face="Smug", at=(-0.025, 0, -0.012), hips=(0, 2, 0), head=(-7, -5, -6), gaze=(6, -6))
+    c.to(0.6, right=FOLDED, left=moved(FOLDED, 0, 0.03, -0.05), face="Smug", at=(-0.025, 0, -0.012), hips=(0, 2, 0),
+         head=(-7, -5, -6), gaze=(6, -6))
     c.alternate(4, 0.17, dict(left_foot=foot(toe=24)), dict(left_foot=foot()))
     c.hold(0.6)
     c.home(0.9)
@@ -46,7 +48,8 @@ def idle(c):
 def knock(c):
     """On the inside of the screen."""
     fist = hand((0.2, 0.42, 1.6), "up", "forward", FIST, FLOOR)
-    c.to(0.6, at=(0, 0.22, -0.1), right_foot=foot(0, 0.4), hips=(12, 0, 0), spine=(16, 0, 0), head=(-26, 0, 0), right=moved(fist, forward=0.25),
+    c.to(0.6, at=(0, 0.22, -0.1), right_foot=foot(0, 0.4), hips=(12, 0, 0), spine=(16, 0, 0), head=(-26, 0, 0),
+         right=moved(fist, forward=0.25),
          left=ON_HIP, face="LowHit")
     c.event("CameraEffectOnKnock")
     for _ in range(4):
@@ -62,9 +65,11 @@ def knock(c):
 @reaction("YourTimeIsOver", fade=0.25)
 def your_time_is_over(c):
     tapping = hand((0.02, 0.3, 1.36), "in forward down", "down", POINT, elbow=20)
-    c.to(0.4, left=hand((-0.06, 0.3, 1.22), "in", "down", FIST, elbow=35), right=tapping, head=(18, 0, 0), gaze=(0, -16))
+    c.to(0.4, left=hand((-0.06, 0.3, 1.22), "in", "down", FIST, elbow=35), right=tapping, head=(18, 0, 0),
+         gaze=(0, -16))
     c.alternate(3, 0.12, dict(right=moved(tapping, up=-0.04)), dict(right=tapping, gaze=(0, 14), face="Smug"))
-    c.snap(0.3, right=hand((0.72, 0.15, 1.45), "out", "forward", POINT), left=ON_HIP, head=(-10, 0, 0), gaze=(0, -6), face="Yell")
+    c.snap(0.3, right=hand((0.72, 0.15, 1.45), "out", "forward", POINT), left=ON_HIP, head=(-10, 0, 0), gaze=(0, -6),
+           face="Yell")
     c.hold(0.7)
     c.event("PlayLaughSound")
     c.to(0.3, hands=ON_BELLY, spine=(-16, 0, 0), head=(-16, 0, 0), face="Happy", blink=1, talk=0.6)
@@ -90,7 +95,8 @@ def bomb(c):
     c.drop(0.25, UPRIGHT, hands=DRIPPING, face={"Shocked": 0.5}, pop=0.3)
     c.hold(0.5)
     c.alternate(2, 0.13, dict(blink=1), dict(blink=0))
-    c.alternate(2, 0.2, dict(spine=(14, 0, 0), face="Puffed", right=moved(ON_MOUTH, curl=FIST)), dict(spine=LEVEL, face="Sad"))
+    c.alternate(2, 0.2, dict(spine=(14, 0, 0), face="Puffed", right=moved(ON_MOUTH, curl=FIST)),
+                dict(spine=LEVEL, face="Sad"))
     c.event("DisableSteamFromMouth")
     beats.shake_it_off(c)
     c.event("EnableNormalMaterials")
@@ -112,9 +118,12 @@ def _dance_of_horror(c, steps):
     """Slapping at things that crawl on her."""
     places = (ON_BELLY, ON_HAIR, HUGGING, ON_CHEEK)
     for step in range(steps):
-        slapping, flailing, lifted, sign = (("right", "left", "left_foot", 1), ("left", "right", "right_foot", -1))[step % 2]
-        c.to(0.17, UPRIGHT, {slapping: places[step // 2 % 4], flailing: FLUNG_UP if step % 3 else FLUNG_OUT, lifted: foot(0.03, 0.15, 0.3)},
-             spine=(0, 10 * sign, 14 * sign), head=(6, -10 * sign, 0), face="Scared" if step % 4 < 2 else "Pain", pop=0.4 * (step % 4 < 2), flare=0.2)
+        slapping, flailing, lifted, sign = (("right", "left", "left_foot", 1),
+                                            ("left", "right", "right_foot", -1))[step % 2]
+        c.to(0.17, UPRIGHT, {slapping: places[step // 2 % 4], flailing: FLUNG_UP if step % 3 else FLUNG_OUT,
+                             lifted: foot(0.03, 0.15, 0.3)},
+             spine=(0, 10 * sign, 14 * sign), head=(6, -10 * sign, 0), face="Scared" if step % 4 < 2 else "Pain",
+             pop=0.4 * (step % 4 < 2), flare=0.2)
 
 
 @reaction("CockroachReaction", fade=0.2, props=("Cockroaches",))
@@ -141,10 +150,13 @@ def ice_bucket(c):
     c.tremble(0.7, head=(3, 0, 0))
     c.snap(0.15, STRETCHED, at=LEVEL, hands=STARTLED, head=LEVEL)
     c.tremble(0.5, 9, head=(0, 2, 0))
-    c.to(0.3, UNSTRETCHED, right=HUGGING, left=moved(HUGGING, 0, 0.04, -0.05), shrug=18, at=(0, 0, -0.1), feet=foot(0.05, splay=-22),
+    c.to(0.3, UNSTRETCHED, right=HUGGING, left=moved(HUGGING, 0, 0.04, -0.05), shrug=18, at=(0, 0, -0.1),
+         feet=foot(0.05, splay=-22),
          face={"Scared": 0.5, "Pain": 0.4})
-    c.tremble(1.8, 8, spine=(0, 2.5, 5), head=(0, 3, 0), talk=0.4, left_foot=(0, 0, 0, 0, 8), right_foot=(0, 0, 0, 0, 8))
-    c.alternate(4, 0.09, dict(spine=(8, 0, 26), hands=DRIPPING, face="Puffed", flare=0.4), dict(spine=(8, 0, -26)))  # Like a wet dog.
+    c.tremble(1.8, 8, spine=(0, 2.5, 5), head=(0, 3, 0), talk=0.4, left_foot=(0, 0, 0, 0, 8),
+              right_foot=(0, 0, 0, 0, 8))
+    c.alternate(4, 0.09, dict(spine=(8, 0, 26), hands=DRIPPING, face="Puffed", flare=0.4),
+                dict(spine=(8, 0, -26)))  # Like a wet dog.
 
 
 @reaction("RatReaction", fade=0.2, props=("RatOnShoulder",))
@@ -247,8 +259,10 @@ _spin("ChairSpinRight", -1)  # A swipe to the right of the screen sends her knee
 _spin("ChairSpinLeft", 1)
 
 
-@clips.add("ChairDizzy", changed(SEATED, hands=moved(DRIPPING, -0.06, -0.15, -0.2), feet=foot(0.1, 0.45, 0, 20, 25), spine=(0, 10, 0),
-                                 head=(-12, 0, 0), cross=16, gaze=(14, 0), face={"Sad": 0.5, "Shocked": 0.35}), loop=True, props=("Stars",))
+@clips.add("ChairDizzy",
+           changed(SEATED, hands=moved(DRIPPING, -0.06, -0.15, -0.2), feet=foot(0.1, 0.45, 0, 20, 25), spine=(0, 10, 0),
+                                 head=(-12, 0, 0), cross=16, gaze=(14, 0), face={"Sad": 0.5, "Shocked": 0.35}),
+           loop=True, props=("Stars",))
 def chair_dizzy(c):
     c.event("DisableRevolvingChair", "EnableStarsForRevolvingChair")
     beats.reel(c, 1)

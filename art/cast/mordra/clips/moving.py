@@ -29,17 +29,21 @@ def idle(c):
 def walk(c):
     c.event("MakeNormalEyes")  # In case a fit of rage was cut short.
     stride(c, WALK_SPEED, 1.0, planted=0.58, lift=0.07, bounce=0.018, sway=6, footsteps=FOOTSTEPS,
-           swing=(hand((0.33, -0.12, 0.81), "down out", "in back"), hand((0.28, 0.24, 0.88), "forward down", "in down")))
+           swing=(hand((0.33, -0.12, 0.81), "down out", "in back"),
+                  hand((0.28, 0.24, 0.88), "forward down", "in down")))
 
 
-@clips.add("Run", changed(STAND, hips=(12, 0, 0), spine=(14, 0, 0), head=(-22, 0, 0), at=(0, 0.05, -0.035), face="Angry",
+@clips.add("Run",
+           changed(STAND, hips=(12, 0, 0), spine=(14, 0, 0), head=(-22, 0, 0), at=(0, 0.05, -0.035), face="Angry",
                           flare=0.1), loop=True, fade=0.15)
 def run(c):
     stride(c, RUN_SPEED, 0.56, planted=0.32, lift=0.26, bounce=0.03, sway=7, footsteps=FOOTSTEPS,
-           swing=(hand((0.3, -0.08, 1.02), "down forward", "in", FIST), hand((0.24, 0.38, 1.62), "forward up", "down forward", CLAW)))
+           swing=(hand((0.3, -0.08, 1.02), "down forward", "in", FIST),
+                  hand((0.24, 0.38, 1.62), "forward up", "down forward", CLAW)))
 
 
-@clips.add("LookAround", changed(STAND, right=ON_BROW, left=ON_HIP, spine=(12, 0, 0), head=(-10, 0, 0), face={"Angry": 0.5}), loop=True)
+@clips.add("LookAround", changed(STAND, right=ON_BROW, left=ON_HIP, spine=(12, 0, 0), head=(-10, 0, 0),
+                                 face={"Angry": 0.5}), loop=True)
 def look_around(c):
     c.snap(0.15, gaze=(25, 0))
     c.to(0.55, at=(0.06, 0, -0.05), hips=(6, 0, 15), spine=(18, 8, 25), head=(-18, 0, 28), neck=0.04)
@@ -55,7 +59,8 @@ def look_around(c):
 @clips.add("Attack", STAND, fade=0.1)
 def attack(c):
     """Caught! She rears up, pounces at a child's height, and gloats."""
-    c.to(0.3, STRETCHED, hands=moved(CLAWING, 0.08, -0.2, 0.25), spine=(-14, 0, 0), head=(8, 0, 0), face="Yell", pop=0.3)
+    c.to(0.3, STRETCHED, hands=moved(CLAWING, 0.08, -0.2, 0.25), spine=(-14, 0, 0), head=(8, 0, 0), face="Yell",
+         pop=0.3)
     c.event("MakeAngerEyes")
     c.tremble(0.25, head=(0, 3, 0))
     c.snap(0.18, at=(0, 0.1, -0.1), hips=(12, 0, 0), spine=(20, 0, 0), head=(-26, 0, 0), right_foot=foot(0, 0.3),
@@ -76,7 +81,8 @@ def carry(c):
     c.hold(1)
 
 
-@clips.add("Crouch", changed(SQUATTING, hands=moved(CLAWING, -0.05, 0, -0.1), gaze=(0, 0), head=(-55, 0, 0), face="Smug"), loop=True)
+@clips.add("Crouch", changed(SQUATTING, hands=moved(CLAWING, -0.05, 0, -0.1), gaze=(0, 0), head=(-55, 0, 0),
+                             face="Smug"), loop=True)
 def crouch(c):
     """Lying in wait, in the match."""
     c.to(0.8, gaze=(20, 0), head=(-55, 0, 14))
@@ -109,6 +115,7 @@ _FROM_SEAT = dict(hips=(12, 0, 0), spine=(16, 0, 0), head=(-10, 0, 0))
 for _hands, _both in (("SingleHand", False), ("BothHands", True)):
     for _grab, _place, _start, _leaning, _spot in (
             ("Ground", "OnGround", STAND, changed(SQUATTING, at=(0, -0.14, -0.47), hips=(45, 0, 0)), (0.1, 0.5, 0.1)),
-            ("Standing", "Standing", STAND, _TO_TABLE, (0.1, 0.58, 0.86)), ("Sit", "Sit", SEATED, _FROM_SEAT, (0.1, 0.58, 0.8))):
+            ("Standing", "Standing", STAND, _TO_TABLE, (0.1, 0.58, 0.86)),
+                                                   ("Sit", "Sit", SEATED, _FROM_SEAT, (0.1, 0.58, 0.8))):
         _handle(f"GrabItem{_grab}{_hands}", _start, _leaning, _spot, _both, taking=True)
         _handle(f"PlaceItem{_place}{_hands}", _start, _leaning, _spot, _both, taking=False)

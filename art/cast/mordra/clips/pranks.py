@@ -2,9 +2,12 @@
 
 from cast.mordra import beats
 from cast.mordra.clips.routine import BOWL_IN_LEFT, SPOON_IN_BOWL, chew, spoonful
-from cast.mordra.poses import (AKIMBO, CARRYING, DRIPPING, FANNING, FINGER_UP, FLUNG_FORWARD, FLUNG_OUT, FLUNG_UP, GUARD, LEVEL,
-                               ON_BELLY, ON_BOTTOM, ON_CHEEK, ON_CHIN, ON_EYES, ON_HAIR, ON_HER_BACK, ON_HIP, ON_NOSE, ON_THROAT,
-                               PLEADING, POINTING, PRIM, READING, RECLINING, SEATED, SQUASHED, STAND, STARTLED, STRETCHED,
+from cast.mordra.poses import (AKIMBO, CARRYING, DRIPPING, FANNING, FINGER_UP, FLUNG_FORWARD, FLUNG_OUT, FLUNG_UP,
+                               GUARD, LEVEL,
+                               ON_BELLY, ON_BOTTOM, ON_CHEEK, ON_CHIN, ON_EYES, ON_HAIR, ON_HER_BACK, ON_HIP, ON_NOSE,
+                               ON_THROAT,
+                               PLEADING, POINTING, PRIM, READING, RECLINING, SEATED, SQUASHED, STAND, STARTLED,
+                               STRETCHED,
                                UNSTRETCHED, UPRIGHT)
 from cast.rig.clip import Repertoire
 from cast.rig.pose import CLAW, FLAT, FLOOR, SPLAY, changed, foot, hand, moved
@@ -27,9 +30,11 @@ def hand_stuck_in_mouse_trap(c):
     c.to(0.14, SQUASHED, at=(0, 0, -0.14))
     c.event("MouseTrap", "SwellFingers", "CameraShake")
     beats.leap(c, 0.4, hang=0.4)
-    c.alternate(5, 0.12, dict(UNSTRETCHED, right=FLUNG_UP, left=GUARD, spine=(-4, -10, 0), at=(0, 0, -0.03), face="Scared"),
+    c.alternate(5, 0.12,
+                dict(UNSTRETCHED, right=FLUNG_UP, left=GUARD, spine=(-4, -10, 0), at=(0, 0, -0.03), face="Scared"),
                 dict(right=DRIPPING, spine=(12, 12, 0), at=(0, 0, -0.1), face="Pain"))
-    c.to(0.35, UPRIGHT, right=shown, left=hand((-0.13, 0.33, 1.28), "in", "back", CLAW), head=(8, 0, 16), face="Sad", feet=foot(0.04, splay=-15))
+    c.to(0.35, UPRIGHT, right=shown, left=hand((-0.13, 0.33, 1.28), "in", "back", CLAW), head=(8, 0, 16), face="Sad",
+         feet=foot(0.04, splay=-15))
     c.event("ShowTearsInEyes", "MouseTrapAfter")
     c.alternate(3, 0.2, dict(face="Puffed", head=(14, 0, 16)), dict(face="Sad", head=(2, 0, 16)))
     c.event("RemoveTearsFromEyes")
@@ -49,7 +54,8 @@ def bowl_prank_detected(c):
     beats.glare_about(c)
     c.event("AngerSound")
     c.to(0.3, right=FINGER_UP, face="Smug")
-    c.alternate(3, 0.18, dict(right=moved(FINGER_UP, 0.08), head=(0, 0, -10)), dict(right=moved(FINGER_UP, -0.06), head=(0, 0, 10)))
+    c.alternate(3, 0.18, dict(right=moved(FINGER_UP, 0.08), head=(0, 0, -10)),
+                dict(right=moved(FINGER_UP, -0.06), head=(0, 0, 10)))
     c.to(0.4, right=ON_HIP, head=LEVEL, face="Angry")
 
 
@@ -67,9 +73,11 @@ def bowl_prank_successful(c):
     beats.leap(c, 0.35, hang=0.4, cross=0)
     for _ in range(4):
         for side, lifted in ((0.07, "left_foot"), (-0.02, "right_foot")):
-            c.to(0.13, UPRIGHT, {lifted: foot(0, 0.1, 0.2)}, right=moved(FANNING, side), left=FLUNG_OUT, face="Shocked", head=(-12, 0, 0))
+            c.to(0.13, UPRIGHT, {lifted: foot(0, 0.1, 0.2)}, right=moved(FANNING, side), left=FLUNG_OUT, face="Shocked",
+                 head=(-12, 0, 0))
     c.to(0.3, UPRIGHT, right=ON_BELLY, spine=(-10, 0, 0), face="Puffed")
-    c.snap(0.2, hips=(16, 0, 0), spine=(30, 0, 0), head=(-22, 0, 0), face="Shocked", blink=1, neck=0.05, at=(0, -0.08, -0.06))
+    c.snap(0.2, hips=(16, 0, 0), spine=(30, 0, 0), head=(-22, 0, 0), face="Shocked", blink=1, neck=0.05,
+           at=(0, -0.08, -0.06))
     c.tremble(0.9, 5, spine=(4, 0, 0))
     beats.tantrum(c)
 
@@ -80,7 +88,8 @@ def tv_break_reaction(c):
     c.hold(0.4)
     beats.take(c, ON_HAIR)
     c.event("MordraScreem")
-    c.drop(0.35, UNSTRETCHED, at=(0, 0.05, -0.42), feet=foot(0.02, -0.36, 0.02, -75, 0), hands=FLUNG_FORWARD, face="Sad", spine=(8, 0, 0), flare=0.2)
+    c.drop(0.35, UNSTRETCHED, at=(0, 0.05, -0.42), feet=foot(0.02, -0.36, 0.02, -75, 0), hands=FLUNG_FORWARD,
+           face="Sad", spine=(8, 0, 0), flare=0.2)
     c.event("ShowTearsInEyes")
     c.to(0.5, hands=moved(FLUNG_UP, curl=CLAW), spine=(-22, 0, 0), head=(-24, 0, 0), face="Scared")
     c.tremble(0.9, spine=(0, 2, 0), talk=0.3)
@@ -98,9 +107,11 @@ def sit_on_pin_reaction(c):
     c.event("playPinReaction", "CameraShake")
     beats.leap(c, 0.75, ON_BOTTOM, hang=0.6, move=(0, 0.45, 0.75))
     for side in (1, -1) * 2:
-        c.snap(0.18, UNSTRETCHED, move=(0, 0.45, 0.14), at=(0, 0.1, -0.02), hips=(0, 0, 25 * side), spine=(-20, 0, 0), face="Scared")
+        c.snap(0.18, UNSTRETCHED, move=(0, 0.45, 0.14), at=(0, 0.1, -0.02), hips=(0, 0, 25 * side), spine=(-20, 0, 0),
+               face="Scared")
         c.drop(0.16, move=(0, 0.45, 0), at=(0, 0.08, -0.1), face="Pain")
-    c.to(0.45, at=(0, -0.08, -0.05), hips=(22, 0, 30), spine=(-10, 0, 40), head=(10, 0, 50), gaze=(25, -15), face="Sad", left=ON_HIP)
+    c.to(0.45, at=(0, -0.08, -0.05), hips=(22, 0, 30), spine=(-10, 0, 40), head=(10, 0, 50), gaze=(25, -15), face="Sad",
+         left=ON_HIP)
     c.alternate(3, 0.13, dict(right=moved(ON_BOTTOM, forward=-0.06)), dict(right=ON_BOTTOM))
     c.snap(0.12, STRETCHED, right=FINGER_UP, at=(0, 0.05, 0), hips=LEVEL, spine=(-10, 0, 0), head=(0, 0, 20))
     c.hold(0.5)
@@ -113,11 +124,13 @@ def sit_for_blown_candle(c):
     clap = hand((0.02, 0.3, 1.28), "forward up", "in", FLAT)
     c.hold(0.3)
     c.alternate(3, 0.15, dict(hands=moved(clap, 0.1), head=(4, 8, 0)), dict(hands=clap, head=(4, -8, 0)))
-    c.to(0.8, spine=(-16, 0, 0), head=(-14, 0, 0), stretch=0.04, shrug=14, face="Shocked", hands=moved(PLEADING, up=-0.05))
+    c.to(0.8, spine=(-16, 0, 0), head=(-14, 0, 0), stretch=0.04, shrug=14, face="Shocked",
+         hands=moved(PLEADING, up=-0.05))
     c.to(0.3, hips=(14, 0, 0), spine=(20, 0, 0), head=(-18, 0, 0), face="Puffed", shrug=0, neck=0.04)
     c.tremble(0.7, head=(0, 0, 4))
     c.event("CameraShake", "ShowCakeOnFace", "ShowCakeOnBody", "ShoutInFear2")
-    c.snap(0.1, STRETCHED, hips=(-16, 0, 0), spine=(-16, 0, 0), head=(-18, 0, 0), hands=FLUNG_UP, move=(0, 0, 0.15), feet=foot(0.12, 0.7, 0.6, 60))
+    c.snap(0.1, STRETCHED, hips=(-16, 0, 0), spine=(-16, 0, 0), head=(-18, 0, 0), hands=FLUNG_UP, move=(0, 0, 0.15),
+           feet=foot(0.12, 0.7, 0.6, 60))
     c.tremble(0.4, spine=(0, 3, 0))
     c.drop(0.3, SEATED, hands=DRIPPING, face={"Shocked": 0.4})
     c.event("EnableStarsOnHead")
@@ -133,7 +146,8 @@ def sit_for_blown_candle(c):
 
 @clips.add("DetectPrankStanding", PRIM)
 def detect_prank_standing(c):
-    c.to(0.6, hips=(14, 0, 0), spine=(22, 0, 0), head=(-4, 12, 0), at=(0, -0.06, -0.03), right=ON_CHIN, left=ON_HIP, gaze=(0, -14), face="LowHit")
+    c.to(0.6, hips=(14, 0, 0), spine=(22, 0, 0), head=(-4, 12, 0), at=(0, -0.06, -0.03), right=ON_CHIN, left=ON_HIP,
+         gaze=(0, -14), face="LowHit")
     c.to(0.7, head=(-4, -12, 0), neck=0.04)
     c.to(0.1, hips=LEVEL, at=STAND["at"])
     beats.take(c, ON_CHEEK, 0.6)
@@ -153,7 +167,8 @@ def yelling(c):
     beats.tantrum(c)
 
 
-@clips.add("ReactionOnSpiderAttack", changed(SEATED, hands=READING, head=(16, 0, 0), gaze=(0, -16)), fade=0.4, props=("spiderOnFace",))
+@clips.add("ReactionOnSpiderAttack", changed(SEATED, hands=READING, head=(16, 0, 0), gaze=(0, -16)), fade=0.4,
+           props=("spiderOnFace",))
 def reaction_on_spider_attack(c):
     """It jumps onto her face at 1.2 s."""
     c.hold(0.5)
@@ -164,9 +179,11 @@ def reaction_on_spider_attack(c):
     beats.leap(c, 0.5, hang=0.4, move=(0, 0.45, 0.5))
     for step in range(12):
         swatting, flailing, lifted = (("right", "left", "left_foot"), ("left", "right", "right_foot"))[step % 2]
-        c.to(0.16, UPRIGHT, {swatting: ON_EYES, flailing: FLUNG_UP, lifted: foot(0.03, 0.15, 0.3)}, move=(0, 0.45, 0), face="Scared",
+        c.to(0.16, UPRIGHT, {swatting: ON_EYES, flailing: FLUNG_UP, lifted: foot(0.03, 0.15, 0.3)}, move=(0, 0.45, 0),
+             face="Scared",
              head=(-8, 0, 25 if step % 2 else -25), spin=(0, 0, 30 * (step + 1)), pop=0.5, flare=0.2)
-    c.to(0.4, feet=foot(), right=moved(FLUNG_OUT, -0.2, 0.2, 0.3), left=GUARD, head=LEVEL, cross=24, face="Angry", flare=0)
+    c.to(0.4, feet=foot(), right=moved(FLUNG_OUT, -0.2, 0.2, 0.3), left=GUARD, head=LEVEL, cross=24, face="Angry",
+         flare=0)
     c.hold(0.3)
     c.drop(0.1, right=moved(ON_EYES, -0.06))  # She gets it, and herself.
     c.event("EnableStarsOnHead")
@@ -200,8 +217,10 @@ def oil_slip(c):
     c.event("ShoutInFear2")
     for step in range(8):
         sign = 1 if step % 2 else -1
-        front, back, high, low = ("left_foot", "right_foot", "right", "left") if sign > 0 else ("right_foot", "left_foot", "left", "right")
-        c.to(0.15 - 0.006 * step, {front: foot(0.04, 0.42, 0.12, 35), back: foot(0.04, -0.3, 0.04, -40), high: FLUNG_UP, low: FLUNG_OUT},
+        front, back, high, low = ("left_foot", "right_foot", "right",
+                                  "left") if sign > 0 else ("right_foot", "left_foot", "left", "right")
+        c.to(0.15 - 0.006 * step,
+             {front: foot(0.04, 0.42, 0.12, 35), back: foot(0.04, -0.3, 0.04, -40), high: FLUNG_UP, low: FLUNG_OUT},
              at=(0, 0, -0.08), spine=(14 * sign - 4, 6 * sign, 0), face="Scared", pop=0.4)
     beats.fall_backwards(c, ["CameraShake", "EnableStarsOnHead"])
     c.hold(0.5)
@@ -223,7 +242,8 @@ def fall_from_pool_chair(c):
     c.to(0.35, gaze=(-22, 0), head=(25, 0, -20))
     c.to(0.22, gaze=(0, 0), head=(25, 0, 0), face="Scared")
     c.event("ShoutInFear")
-    c.snap(0.3, STRETCHED, move=(0.4, 0, 0.3), spin=(0, 25, 0), hips=(-75, 0, 0), hands=FLUNG_UP, feet=foot(0.2, 0.45, 1.05, 80), flare=0.3)
+    c.snap(0.3, STRETCHED, move=(0.4, 0, 0.3), spin=(0, 25, 0), hips=(-75, 0, 0), hands=FLUNG_UP,
+           feet=foot(0.2, 0.45, 1.05, 80), flare=0.3)
     c.drop(0.25, ON_HER_BACK, SQUASHED, move=(0.85, 0, 0), feet=foot(0.12, 0.1, 0.72, 100, 15))
     c.event("CameraShake", "EnableStarsOnHead")
     c.tremble(0.6, 5, left_foot=(0, 0.1, 0, 0, 0), right_foot=(0, -0.1, 0, 0, 0))

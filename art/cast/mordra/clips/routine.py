@@ -3,7 +3,8 @@
 from math import cos, pi, sin
 
 from cast.mordra import beats
-from cast.mordra.poses import (AKIMBO, BEHIND_BACK, CARRYING, CLASPED, FIST_UP, FLUNG_OUT, FLUNG_UP, HOLDING, LEVEL, ON_BELLY,
+from cast.mordra.poses import (AKIMBO, BEHIND_BACK, CARRYING, CLASPED, FIST_UP, FLUNG_OUT, FLUNG_UP, HOLDING, LEVEL,
+                               ON_BELLY,
                                ON_BUN, ON_CHEEK, ON_CHIN, ON_HAIR, ON_HIP, ON_MOUTH, PRIM, SQUATTING, STAND, UPRIGHT)
 from cast.rig.clip import Repertoire
 from cast.rig.pose import CLAW, FIST, FLAT, FLOOR, GRIP, HEAD, PINCH, POINT, SPLAY, changed, foot, hand, moved
@@ -18,7 +19,8 @@ clips = Repertoire()
 
 
 def chew(c, times):
-    c.alternate(times, 0.14, dict(face={"Puffed": 0.6, "Smug": 0.4}, squash=0.04), dict(face={"Smug": 0.7}, squash=-0.03))
+    c.alternate(times, 0.14, dict(face={"Puffed": 0.6, "Smug": 0.4}, squash=0.04),
+                dict(face={"Smug": 0.7}, squash=-0.03))
 
 
 def spoonful(c):
@@ -39,7 +41,8 @@ def work(c):
     for step in range(1, 25):
         angle = step * pi / 3
         c.to(0.1, easing="steady", hips=(6, 0, 4 * sin(angle)), right=_stirring(angle))
-    c.to(0.5, right=hand((0.05, 0.22, 1.45), "up up in", "back", POINT, HEAD), spine=(2, 0, 0), head=(-4, 0, 0), gaze=(10, 18))
+    c.to(0.5, right=hand((0.05, 0.22, 1.45), "up up in", "back", POINT, HEAD), spine=(2, 0, 0), head=(-4, 0, 0),
+         gaze=(10, 18))
     chew(c, 3)
     c.home(0.5)
 
@@ -47,7 +50,8 @@ def work(c):
 @clips.add("Yawn", PRIM)
 def yawn(c):
     c.to(0.4, spine=(8, 0, 0), head=(8, 0, 0), shrug=10, hands=moved(FIST_UP, -0.08, -0.03, -0.3), blink=0.5)
-    c.to(0.9, spine=(-16, 5, 0), head=(-18, 0, 0), stretch=0.05, hands=moved(FIST_UP, 0.12, -0.22, 0.22), face="Shocked", blink=1,
+    c.to(0.9, spine=(-16, 5, 0), head=(-18, 0, 0), stretch=0.05, hands=moved(FIST_UP, 0.12, -0.22, 0.22),
+         face="Shocked", blink=1,
          talk=1, squash=-0.1, feet=foot(up=0.04, toe=-20), at=(0, 0.03, 0.03))
     c.tremble(0.6, spine=(0, 1.5, 0))
     c.to(0.5, UPRIGHT, right=ON_MOUTH, left=ON_HIP, head=(-8, 0, 0), blink=1, talk=0.7)
@@ -63,7 +67,8 @@ def watch_portrait(c):
     c.hold(0.7)
     c.to(0.8, head=(-14, -18, 0), spine=(0, -6, 0), face="Smug")
     c.hold(0.5)
-    c.to(0.6, hands=hand((-0.02, 0.2, 1.36), "up in", "in", FLAT), head=(-16, 14, 0), face="Happy", shrug=12, stretch=0.03,
+    c.to(0.6, hands=hand((-0.02, 0.2, 1.36), "up in", "in", FLAT), head=(-16, 14, 0), face="Happy", shrug=12,
+         stretch=0.03,
          left_foot=foot(0, -0.25, 0.2, -60))
     c.hold(0.5)
     c.to(0.8, shrug=0, stretch=-0.02, blink=1, face="Smug", left_foot=foot())
@@ -74,10 +79,12 @@ _NAILS_FAR = hand((0.18, 0.52, 1.4), "up up forward", "forward", SPLAY)
 _NAILS_NEAR = hand((0.07, 0.3, 1.42), "up in", "back", (0.8, 0.8, 0))
 
 
-@clips.add("SeeingNails", changed(STAND, right=_NAILS_FAR, left=ON_HIP, at=(-0.04, 0, -0.015), hips=(0, 4, 0), spine=(-5, -4, 0),
+@clips.add("SeeingNails",
+           changed(STAND, right=_NAILS_FAR, left=ON_HIP, at=(-0.04, 0, -0.015), hips=(0, 4, 0), spine=(-5, -4, 0),
                                   head=(0, 10, 10), gaze=(6, -10), face={"Smug": 0.6}), loop=True)
 def seeing_nails(c):
-    c.alternate(2, 0.3, dict(right=moved(_NAILS_FAR, curl=(0.3, -0.2, 0)), head=(0, -6, 10)), dict(right=_NAILS_FAR, head=(0, 10, 10)))
+    c.alternate(2, 0.3, dict(right=moved(_NAILS_FAR, curl=(0.3, -0.2, 0)), head=(0, -6, 10)),
+                dict(right=_NAILS_FAR, head=(0, 10, 10)))
     c.to(0.45, right=_NAILS_NEAR, head=(12, 0, 6), gaze=(0, -18), cross=8, face="Idle")
     c.hold(0.5)
     c.to(0.2, face="Puffed")
@@ -90,13 +97,16 @@ def seeing_nails(c):
 
 @clips.add("LookIntoMirror", changed(PRIM, face="Smug"), loop=True)
 def look_into_mirror(c):
-    c.to(0.6, hips=(8, 0, 0), spine=(14, 0, 0), head=(-20, 0, 28), gaze=(-24, 0), right=ON_CHEEK, left=ON_HIP, face="Idle")
+    c.to(0.6, hips=(8, 0, 0), spine=(14, 0, 0), head=(-20, 0, 28), gaze=(-24, 0), right=ON_CHEEK, left=ON_HIP,
+         face="Idle")
     c.hold(0.5)
     c.other_side(0.6)
     c.hold(0.4)
-    c.to(0.4, hands=moved(ON_CHEEK, 0.01, -0.02, 0.05), head=(-18, 0, 0), gaze=(0, 0), face={"Pain": 0.3, "Happy": 0.7}, squash=0.1)
+    c.to(0.4, hands=moved(ON_CHEEK, 0.01, -0.02, 0.05), head=(-18, 0, 0), gaze=(0, 0), face={"Pain": 0.3, "Happy": 0.7},
+         squash=0.1)
     c.hold(0.6)
-    c.to(0.5, UPRIGHT, at=(0.07, 0, -0.03), hips=(0, -8, 20), spine=(-8, 12, 0), head=(-6, -8, -18), right=ON_BUN, left=ON_HIP, face="Smug")
+    c.to(0.5, UPRIGHT, at=(0.07, 0, -0.03), hips=(0, -8, 20), spine=(-8, 12, 0), head=(-6, -8, -18), right=ON_BUN,
+         left=ON_HIP, face="Smug")
     c.hold(0.6)
     c.to(0.3, right=ON_MOUTH, face={"Puffed": 0.5}, blink=1)
     c.snap(0.35, right=hand((0.2, 0.52, 1.45), "forward", "up", FLAT), face="Happy", blink=0)
@@ -107,7 +117,8 @@ def look_into_mirror(c):
 BRUSH_HIGH = hand((0.23, 0.06, 1.76), "forward up", "in", GRIP, HEAD, elbow=30)
 
 
-@clips.add("BrushHair", changed(STAND, right=BRUSH_HIGH, left=ON_HAIR, head=(0, -12, 0), face="Smug"), loop=True, props=("HairBrush",))
+@clips.add("BrushHair", changed(STAND, right=BRUSH_HIGH, left=ON_HAIR, head=(0, -12, 0), face="Smug"), loop=True,
+           props=("HairBrush",))
 def brush_hair(c):
     low = moved(BRUSH_HIGH, 0.0, -0.06, -0.2)
     for _ in range(3):
@@ -125,7 +136,8 @@ def set_hair(c):
     c.alternate(3, 0.18, dict(hands=moved(ON_HAIR, 0.06), squash=0.02), dict(hands=ON_HAIR, squash=-0.04))
     c.to(0.4, hands=ON_BUN, head=(12, 0, 0), squash=0)
     c.alternate(2, 0.25, dict(head=(12, 8, 14), hips=(0, 4, 0)), dict(head=(12, -8, -14), hips=(0, -4, 0)))
-    c.to(0.5, left=ON_HIP, right=moved(ON_HAIR, 0, -0.06, -0.1), head=(-10, -8, 20), gaze=(-18, 0), face="Happy", at=(-0.05, 0, -0.02))
+    c.to(0.5, left=ON_HIP, right=moved(ON_HAIR, 0, -0.06, -0.1), head=(-10, -8, 20), gaze=(-18, 0), face="Happy",
+         at=(-0.05, 0, -0.02))
     c.alternate(2, 0.16, dict(right=moved(ON_HAIR, 0.03, -0.06, -0.15)), dict(right=moved(ON_HAIR, 0, -0.06, -0.08)))
     c.home(0.6)
 
@@ -148,14 +160,16 @@ def make_up(c):
     c.home(0.5)
 
 
-@clips.add("EatWhileStanding", changed(STAND, BOWL_IN_LEFT, right=SPOON_IN_BOWL), loop=True, props=("bowlWithCereals2", "Spoon"))
+@clips.add("EatWhileStanding", changed(STAND, BOWL_IN_LEFT, right=SPOON_IN_BOWL), loop=True,
+           props=("bowlWithCereals2", "Spoon"))
 def eat_while_standing(c):
     spoonful(c)
     chew(c, 4)
     c.home(0.3)
 
 
-@clips.add("EatCakeStanding", changed(STAND, right=CAKE_IN_HAND, left=CLASPED, face="Happy", gaze=(8, -16)), loop=True, props=("CakePiece",))
+@clips.add("EatCakeStanding", changed(STAND, right=CAKE_IN_HAND, left=CLASPED, face="Happy", gaze=(8, -16)), loop=True,
+           props=("CakePiece",))
 def eat_cake_standing(c):
     c.to(0.3, head=(0, 0, 30), gaze=(25, 0), face="Smug")
     c.to(0.4, head=(0, 0, -30), gaze=(-25, 0))
@@ -169,14 +183,17 @@ def eat_cake_standing(c):
 _DUSTER = hand((0.3, 0.5, 1.2), "forward forward up", "down forward", CLAW, FLOOR)
 
 
-@clips.add("Dusting", changed(STAND, right=_DUSTER, left=BEHIND_BACK, spine=(12, 0, 0), head=(4, 0, 0)), loop=True, props=("DustingCloth",))
+@clips.add("Dusting", changed(STAND, right=_DUSTER, left=BEHIND_BACK, spine=(12, 0, 0), head=(4, 0, 0)), loop=True,
+           props=("DustingCloth",))
 def dusting(c):
     c.event("EnableDustingCloth")
     for height in (0, 0.25):
-        c.alternate(3, 0.19, dict(right=moved(_DUSTER, -0.3, 0, height), hips=(0, 4, 8), spine=(12 - 40 * height, -4, -16)),
+        c.alternate(3, 0.19,
+                    dict(right=moved(_DUSTER, -0.3, 0, height), hips=(0, 4, 8), spine=(12 - 40 * height, -4, -16)),
                     dict(right=moved(_DUSTER, 0.03, 0, height), hips=(0, -4, -8), spine=(12 - 40 * height, 4, 10)))
     c.to(0.6, hips=LEVEL, spine=(-12, 0, 0), head=(-22, 0, 0), face="Shocked", blink=0.7, right=HOLDING, squash=-0.08)
-    c.snap(0.1, spine=(30, 0, 0), head=(16, 0, 0), face="Pain", squash=0.14, left_foot=foot(0, -0.2, 0.15, -50))  # A sneeze.
+    c.snap(0.1, spine=(30, 0, 0), head=(16, 0, 0), face="Pain", squash=0.14,
+           left_foot=foot(0, -0.2, 0.15, -50))  # A sneeze.
     c.hold(0.25)
     c.home(0.6)
 
@@ -185,10 +202,12 @@ def dusting(c):
 def exercise(c):
     for _ in range(3):
         c.snap(0.17, move=(0, 0, 0.1), hands=FLUNG_OUT, feet=foot(0.1, toe=-20), at=LEVEL, flare=0)
-        c.drop(0.15, move=LEVEL, hands=moved(FLUNG_UP, -0.15), feet=foot(0.2, splay=25), at=(0, 0, -0.08), face={"Puffed": 0.6}, flare=0.2)
+        c.drop(0.15, move=LEVEL, hands=moved(FLUNG_UP, -0.15), feet=foot(0.2, splay=25), at=(0, 0, -0.08),
+               face={"Puffed": 0.6}, flare=0.2)
         c.snap(0.17, move=(0, 0, 0.1), hands=FLUNG_OUT, feet=foot(0.1, toe=-20), at=LEVEL)
         c.drop(0.15, move=LEVEL, hands=STAND["right"], feet=foot(), at=(0, 0, -0.07), face="Idle", flare=0)
-    c.to(0.6, feet=foot(0.1), at=(-0.06, 0, -0.03), spine=(0, 38, 0), left=moved(FLUNG_UP, -0.3), right=ON_HIP, face={"Pain": 0.5})
+    c.to(0.6, feet=foot(0.1), at=(-0.06, 0, -0.03), spine=(0, 38, 0), left=moved(FLUNG_UP, -0.3), right=ON_HIP,
+         face={"Pain": 0.5})
     c.other_side(0.8)
     for _ in range(2):
         c.to(0.55, SQUATTING, hips=(20, 0, 0), spine=LEVEL, head=(-18, 0, 0), gaze=(0, 0), face="Puffed",
@@ -221,7 +240,8 @@ def turn_on_tv_forcefully(c):
 def fix_tv(c):
     twisted = hand((0.1, 0.55, 0.78), "forward", "down", FIST, FLOOR, 30)
     straight = c.pose["right"]
-    c.alternate(3, 0.2, dict(right=twisted, left=straight, head=(-25, 10, 0)), dict(left=twisted, right=straight, head=(-25, -10, 0)))
+    c.alternate(3, 0.2, dict(right=twisted, left=straight, head=(-25, 10, 0)),
+                dict(left=twisted, right=straight, head=(-25, -10, 0)))
     c.to(0.5, spine=(16, 26, 0), head=(-25, 18, -20), neck=0.05, face="LowHit")
     c.hold(0.5)
     c.to(0.5, spine=(4, 0, 0), head=(-18, -10, 0), neck=0, right=ON_HAIR, face={"Sad": 0.6}, gaze=(10, 16))

@@ -22,7 +22,8 @@ def sit(c):
     c.home(0.9)
 
 
-@clips.add("SitAndReadBook", changed(SEATED, hands=READING, head=(14, 0, -7), gaze=(-12, -16)), loop=True, props=("OpenBook",),
+@clips.add("SitAndReadBook", changed(SEATED, hands=READING, head=(14, 0, -7), gaze=(-12, -16)), loop=True,
+           props=("OpenBook",),
            **SITTING_DOWN)
 def sit_and_read_book(c):
     for line in range(3):
@@ -38,7 +39,8 @@ def sit_and_read_book(c):
 
 
 @clips.add("SitAndSleep", changed(SEATED, spine=(-6, 4, 0), head=(24, 12, 0), blink=1, feet=foot(0.05, 0.5, 0, 25, 18),
-                                  hands=moved(ON_BELLY, up=-0.04, curl=FLAT)), loop=True, props=("SnoringParticles",), **SITTING_DOWN)
+                                  hands=moved(ON_BELLY, up=-0.04, curl=FLAT)), loop=True, props=("SnoringParticles",),
+           **SITTING_DOWN)
 def sit_and_sleep(c):
     c.event("Snoring")
     c.to(1.5, spine=(-13, 2, 0), head=(-22, 6, 0), stretch=0.03, shrug=8, talk=1, face={"Shocked": 0.5})
@@ -47,12 +49,14 @@ def sit_and_sleep(c):
     c.home(1.4)
 
 
-@clips.add("SitAndShievering", changed(SEATED, right=HUGGING, left=moved(HUGGING, 0, 0.04, -0.05), spine=(14, 0, 0), shrug=16,
+@clips.add("SitAndShievering",
+           changed(SEATED, right=HUGGING, left=moved(HUGGING, 0, 0.04, -0.05), spine=(14, 0, 0), shrug=16,
                                        neck=-0.03, face={"Scared": 0.5, "Pain": 0.4}, feet=foot(0.03, 0.3, splay=-14)),
            loop=True, **SITTING_DOWN)
 def sit_and_shiver(c):
     for glance in (16, -16):
-        c.tremble(0.9, 8, spine=(0, 2.5, 4), head=(0, 3, 0), talk=0.4, left_foot=(0, 0, 0, 0, 7), right_foot=(0, 0, 0, 0, 7))
+        c.tremble(0.9, 8, spine=(0, 2.5, 4), head=(0, 3, 0), talk=0.4, left_foot=(0, 0, 0, 0, 7),
+                  right_foot=(0, 0, 0, 0, 7))
         c.snap(0.1, gaze=(glance, 0))
     c.home(0.1)
 
@@ -61,12 +65,14 @@ def sit_and_shiver(c):
 def happy_to_watch_tv(c):
     c.to(0.9, spine=(16, 0, 0), head=(-17, 0, 0), face="Happy", hands=GUARD)
     c.hold(0.4)
-    c.snap(0.3, spine=(-14, 0, 0), head=(-18, 0, 0), right=POINTING, left=ON_BELLY, blink=1, talk=0.7, feet=foot(0, 0.5, 0.14, 25))
+    c.snap(0.3, spine=(-14, 0, 0), head=(-18, 0, 0), right=POINTING, left=ON_BELLY, blink=1, talk=0.7,
+           feet=foot(0, 0.5, 0.14, 25))
     c.tremble(1.0, 5, spine=(3, 0, 0), shrug=6, talk=0.3, left_foot=(0, 0, 0.06, 0, 0), right_foot=(0, 0, -0.06, 0, 0))
     c.alternate(2, 0.2, dict(right=moved(ON_LAP, 0.04, 0, 0.3, FLAT), spine=(4, 0, 0), feet=SEATED["left_foot"]),
                 dict(right=ON_LAP, spine=(20, 0, 0)))
     clap = hand((0.02, 0.3, 1.25), "forward up", "in", FLAT)
-    c.alternate(4, 0.13, dict(hands=moved(clap, 0.12), spine=(4, 0, 0), head=(-8, 0, 0), blink=0, talk=0), dict(hands=clap))
+    c.alternate(4, 0.13, dict(hands=moved(clap, 0.12), spine=(4, 0, 0), head=(-8, 0, 0), blink=0, talk=0),
+                dict(hands=clap))
     c.home(0.8)
 
 
@@ -119,6 +125,7 @@ def sit_grab_cup_and_drink_tea(c):
 def relax_on_pool_chair(c):
     crossed = foot(-0.13, 0.77, 0.56, 50, -5)
     c.to(0.8, right_foot=crossed, blink=1)
-    c.alternate(4, 0.35, dict(right_foot=crossed + (0, 0, 0, 25, 0), head=(12, 5, 0)), dict(right_foot=crossed, head=(12, -5, 0)))
+    c.alternate(4, 0.35, dict(right_foot=crossed + (0, 0, 0, 25, 0), head=(12, 5, 0)),
+                dict(right_foot=crossed, head=(12, -5, 0)))
     c.to(0.9, stretch=0.03, face="Happy", head=(4, 0, 0))
     c.home(1.2)
