@@ -17,12 +17,6 @@ void SwitchAllAfter(Component& owner, const std::vector<Ref<SceneObject>>& objec
   }
 }
 
-void SwitchAll(const std::vector<Ref<SceneObject>>& objects, bool active) {
-  for (SceneObject* object : objects) {
-    if (object) object->SetActive(active);
-  }
-}
-
 void RequireDelays(const std::vector<Ref<SceneObject>>& objects, const std::vector<float>& delays,
                    std::string_view delayField) {
   if (delays.size() >= objects.size()) return;

@@ -11,9 +11,6 @@ Routine SwitchAfter(Ref<SceneObject> object, float delay, bool active);
 void SwitchAllAfter(Component& owner, const std::vector<Ref<SceneObject>>& objects, const std::vector<float>& delays,
                     bool active);
 
-/// Switches at once those of the objects that exist.
-void SwitchAll(const std::vector<Ref<SceneObject>>& objects, bool active);
-
 /// Throws a ContentError unless the list named `delayField` has a delay for each object.
 void RequireDelays(const std::vector<Ref<SceneObject>>& objects, const std::vector<float>& delays,
                    std::string_view delayField);

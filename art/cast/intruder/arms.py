@@ -11,6 +11,9 @@ from cast.rig.biped import SIDES, add_grips, arm_bones, solve_arm
 from cast.rig.clip import Repertoire
 from cast.rig.figure import Figure, Posture, weighted
 from cast.rig.pose import CLAW, FIST, FLAT, GRIP, SPLAY, changed, hand, moved
+from kit.objects import set_extras
+
+RUBBER = "ffd23c"
 
 # The shoulders sit further forward than a child's, or the hands could not reach into view.
 _SHIFT = Vector((0.05, 0.14, -1.34))
@@ -44,8 +47,16 @@ def make_arms():
         parts += arm + limbs.hand(ARMS, side, sign, SKIN, 1400, plump=1.2)
     limbs.shade_creases(parts, reach=0.02)
     figure.add_skin(parts, "Arms")
+    add_gloves(figure)
     add_grips(figure)
     return figure
+
+
+def add_gloves(figure):
+    """Rubber gloves: plumper hands over the bare ones."""
+    parts = [part for side, sign in SIDES for part in limbs.hand(ARMS, side, sign, RUBBER, 1400, plump=1.5)]
+    limbs.shade_creases(parts, reach=0.02)
+    set_extras(figure.add_skin(parts, "Gloves"), inactive=1)
 
 
 @clips.add("Idle", AT_REST, loop=True)

@@ -106,10 +106,14 @@ class _Writer:
         if key is not None:
             self.document["nodes"][self.nodes[parent]].setdefault("children", []).append(self.nodes[key])
 
+    @staticmethod
+    def extras(thing):
+        extras = {key: thing[key] for key in ("inactive", "tag") if key in thing}
+        return {"extras": extras} if extras else {}
+
     def attachment(self, thing, parent):
         more = {"mesh": self.mesh(thing)} if thing.type == "MESH" else {}
-        extras = {key: thing[key] for key in ("inactive", "tag") if key in thing}
-        self.node(thing, thing.name, parent, thing.matrix_basis, **more, **({"extras": extras} if extras else {}))
+        self.node(thing, thing.name, parent, thing.matrix_basis, **more, **self.extras(thing))
         for child in thing.children:
             self.attachment(child, thing)
 
@@ -133,7 +137,7 @@ class _Writer:
         self.document["skins"] = [{"joints": [self.nodes[bone] for bone in figure.parents],
                                    "inverseBindMatrices": self.accessor(unbind)}]
         for skin in figure.skins:
-            self.node(skin, skin.name, None, mesh=self.mesh(skin), skin=0)
+            self.node(skin, skin.name, None, mesh=self.mesh(skin), skin=0, **self.extras(skin))
 
     def animation(self, name, times, tracks):
         """`tracks` lists (node's key, path, a value for each time)."""

@@ -6,20 +6,28 @@
 #include "core/state/constant.h"
 #include "core/utility/object_lists.h"
 #include "interaction/items/item_collection.h"
+#include "interaction/locks/chockey_lock_manager.h"
+#include "interaction/locks/door_lock_manager.h"
+#include "interaction/locks/window_lock_manager.h"
+#include "interaction/timed_switch.h"
 #include "platform/platform.h"
 
 namespace fm {
 namespace {
 
-Routine SwitchLater(Ref<SceneObject> object, float delay, bool shown) {
-  co_await Seconds(delay);
-  if (object) object->SetActive(shown);
+template <class Info>
+void RequireIndexes(const std::vector<Info>& orders, int Info::*index, size_t count, std::string_view field) {
+  for (const Info& order : orders) {
+    if (order.*index < 0 || order.*index >= static_cast<int>(count)) {
+      throw ContentError(fmt::format("{} names index {}, but the scene has only {}", field, order.*index, count));
+    }
+  }
 }
 
 void SwitchAllLater(Component& owner, const std::vector<Ref<SceneObject>>& objects, const std::vector<float>& delays,
                     bool shown) {
   for (size_t i = 0; i < objects.size(); ++i)
-    owner.Start(SwitchLater(objects[i], i < delays.size() ? delays[i] : 0, shown));
+    owner.Start(SwitchAfter(objects[i], i < delays.size() ? delays[i] : 0, shown));
 }
 
 void ShowStep(int step) { GameManager::Instance->mhud->instructionManager->ShowNextInstruction(step); }
@@ -59,6 +67,18 @@ void LevelData::Describe(Type<LevelData>& type) {
   type.Field("fullScreenEndTaskNum", &LevelData::fullScreenEndTaskNum);
   type.Field("onBuilt", &LevelData::onBuilt);
   type.Field("favourablePoints", &LevelData::favourablePoints);
+}
+
+void LevelData::OnCheck() const {
+  if (const auto* locks = Scenes().Find<DoorLockManager>(Search::All)) {
+    RequireIndexes(doorsToLock, &DoorLockInfo::doorIndex, locks->allDoors.size(), "doorsToLock");
+  }
+  if (const auto* locks = Scenes().Find<WindowLockManager>(Search::All)) {
+    RequireIndexes(windowsToLock, &WindowLockInfo::windowIndex, locks->allWindows.size(), "windowsToLock");
+  }
+  if (const auto* locks = Scenes().Find<ChockeyLockManager>(Search::All)) {
+    RequireIndexes(chockeysToLock, &ChockeyLockInfo::chockeyIndex, locks->allChockeys.size(), "chockeysToLock");
+  }
 }
 
 void LevelData::StartObjectManipulation() {

@@ -38,6 +38,8 @@ class LevelData : public Component {
   void RemoveFromFavourablePoints(bool favourable);
   bool HasNegativeScenario() const;
 
+  void OnCheck() const override;
+
   Ref<SceneObject> PlayerStartPosition;
   Ref<SceneObject> NeighbourStartPosition;
 

@@ -3,12 +3,12 @@
 #include "characters/player/player_controller.h"
 #include "characters/player/player_model_controller.h"
 #include "core/level/level_data.h"
+#include "core/utility/object_lists.h"
 #include "interaction/inventory/inventory_manager.h"
 #include "interaction/items/item_bounds.h"
 #include "interaction/items/item_collection.h"
 #include "interaction/placers/item_placer.h"
 #include "interaction/surroundings.h"
-#include "interaction/timed_switch.h"
 #include "interaction/view/interaction_with_view.h"
 #include "platform/platform.h"
 
@@ -133,7 +133,7 @@ DummyItem* ItemsHolder::GetItemByItemName(ItemName itemName) {
 }
 
 void ItemsHolder::ShowItem(ItemName itemName) {
-  if (const DummyItem* lookAlike = GetItemByItemName(itemName)) SwitchAll(lookAlike->itemObjects, true);
+  if (const DummyItem* lookAlike = GetItemByItemName(itemName)) SetAllActive(lookAlike->itemObjects, true);
 }
 
 bool ItemsHolder::HasItemInHand(ItemName item) {

@@ -1,6 +1,6 @@
 #include "interaction/inventory/look_alike.h"
 
-#include "interaction/timed_switch.h"
+#include "core/utility/object_lists.h"
 #include "platform/platform.h"
 
 namespace fm {
@@ -15,7 +15,7 @@ void LookAlike::OnCreated() {
 
 void DummyItem::Toggle_Object(bool b) {
   IsObjectEquipped = b;
-  SwitchAll(itemObjects, b);
+  SetAllActive(itemObjects, b);
 }
 
 }  // namespace fm

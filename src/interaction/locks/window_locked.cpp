@@ -1,7 +1,7 @@
 #include "interaction/locks/window_locked.h"
 
+#include "core/utility/object_lists.h"
 #include "interaction/locks/plank_manager.h"
-#include "interaction/timed_switch.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/platform.h"
@@ -45,7 +45,7 @@ Routine WindowLocked::PullOff(Ref<SceneObject> planks) {
   // A little push off the wall, or it would come to rest on the plank below.
   for (SceneObject* plank : planks->Children()) plank->Add<RigidBody>().velocity = plank->Forward();
   co_await Seconds(1);
-  SwitchAll(nails, false);
+  SetAllActive(nails, false);
   co_await Seconds(1);
   planks->SetActive(false);
 }

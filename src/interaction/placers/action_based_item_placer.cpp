@@ -2,11 +2,11 @@
 
 #include "characters/player/player_controller.h"
 #include "core/state/logger.h"
+#include "core/utility/object_lists.h"
 #include "interaction/inventory/items_holder.h"
 #include "interaction/items/item_collection.h"
 #include "interaction/props/environment_interactable.h"
 #include "interaction/surroundings.h"
-#include "interaction/timed_switch.h"
 #include "platform/physics/collider.h"
 #include "platform/platform.h"
 #include "platform/render/mesh_renderer.h"
@@ -74,9 +74,9 @@ void ActionBasedItemPlacer::ChangeStateAfterDependency(const ItemDependency& dep
     Surroundings::Player().ChangePlayerState(dependency.changeInPlayerState);
   }
   if (DisableSelfAppearance) HideSelf();
-  SwitchAll(dependency.changedStateObjects, true);
+  SetAllActive(dependency.changedStateObjects, true);
   Logger::Log("Change State ");
-  SwitchAll(dependency.R_changeStateObjects_Hide, false);
+  SetAllActive(dependency.R_changeStateObjects_Hide, false);
   UpdateInstructions();
 
   isInteractable = isIterative;
@@ -85,8 +85,8 @@ void ActionBasedItemPlacer::ChangeStateAfterDependency(const ItemDependency& dep
   for (InteractableItem* item : interactableItemsToDisable) {
     if (item) item->isInteractable = false;
   }
-  SwitchAll(objectsToDisable, false);
-  SwitchAll(objectsToEnable, true);
+  SetAllActive(objectsToDisable, false);
+  SetAllActive(objectsToEnable, true);
 }
 
 void ActionBasedItemPlacer::HideSelf() {
