@@ -85,7 +85,9 @@ const std::vector<LevelsList>& LevelSpawner::getLevels() const {
   }
 }
 
-bool LevelSpawner::IsCurrentLevelTutorial() const { return getLevels().at(currentLevel - 1).isTutorialLevel; }
+bool LevelSpawner::IsCurrentLevelTutorial() const {
+  return !forcedVariation && getLevels().at(currentLevel - 1).isTutorialLevel;
+}
 
 void LevelSpawner::CheckForTutorialLevel() const {
   if (IsCurrentLevelTutorial()) PreferenceManager::SetTutorialLevelPlayed(currentLevel - 1);
@@ -96,6 +98,7 @@ void LevelSpawner::ToggleEnergyDrinks(bool shown) const {
 }
 
 const Template& LevelSpawner::ChooseVariation() const {
+  if (forcedVariation) return forcedVariation;
   const LevelsList& slot = getLevels().at(currentLevel - 1);
   if (slot.isTutorialLevel) {
     Log::Write("ISTUTORIALLEVEL");

@@ -22,6 +22,8 @@ class LevelSpawner : public Component {
  public:
   static void Describe(Type<LevelSpawner>& type);
   static inline int& currentLevel = LaunchState(1);
+  /// For tools: when set, it is built in place of whatever level is asked for.
+  static inline Template& forcedVariation = LaunchState<Template>();
 
   /// The levels of the current episode.
   const std::vector<LevelsList>& getLevels() const;

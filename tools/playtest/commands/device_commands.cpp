@@ -1,3 +1,4 @@
+#include "core/level/level_spawner.h"
 #include "platform/network/room_client.h"
 #include "platform/services/connectivity.h"
 #include "playtest/commands/commands.h"
@@ -31,6 +32,11 @@ Step RoomServer(Line& line) {
   return [address](Session& session) { session.Configure([address] { RoomService().SetServer(address); }); };
 }
 
+Step Variation(Line& line) {
+  const Template level(line.Take("TEMPLATE"));
+  return [level](Session& session) { session.Configure([level] { LevelSpawner::forcedVariation = level; }); };
+}
+
 Step Background(Line& line) {
   return GivesInput([seconds = line.TakeSeconds()](Session& session) { session.GoToBackground(seconds); });
 }
@@ -42,6 +48,7 @@ Commands DeviceCommands() {
           {"clock", SetClock},
           {"online", Online},
           {"rooms", RoomServer},
+          {"variation", Variation},
           {"start", [](Line&) -> Step { return &Session::Start; }},
           {"quit", [](Line&) -> Step { return &Session::Quit; }},
           {"kill", [](Line&) -> Step { return &Session::Kill; }},
