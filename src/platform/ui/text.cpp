@@ -58,11 +58,12 @@ void Text::Paint(Painter& painter, const Appearance& appearance) {
   const Vec4 tint = appearance.tint * color.AsVec4();
   if (text.empty() || tint.a <= 0) return;
   const float fitted = FittedSize(appearance.box.size);
-  const float thickening = bold ? fitted / 40 : 0;
+  // Thin strokes would drown in an outline.
+  const float thickening = bold || outline > 0 ? fitted / 56 : 0;
   if (outline > 0) {
     // Seen through the letters as they fade, a fully fading outline would darken them.
     const Vec4 rim = appearance.tint * outlineColor.AsVec4() * Vec4(1, 1, 1, color.a * tint.a);
-    painter.DrawText(layout_, appearance.box, rim, {fitted, outline * fitted / size + thickening, align});
+    painter.DrawText(layout_, appearance.box, rim, {fitted, outline * fitted / size, align});
   }
   painter.DrawText(layout_, appearance.box, tint, {fitted, thickening, align});
 }

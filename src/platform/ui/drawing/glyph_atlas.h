@@ -20,7 +20,7 @@ class GlyphAtlas {
 
   explicit GlyphAtlas(Font& font);
 
-  /// None when the texture is full: draw what is pending, `Clear`, and ask again.
+  /// `grow` is in half pixels. None when the texture is full: draw what is pending, `Clear`, and ask again.
   const Glyph* Find(char32_t letter, int size, int grow);
   void Clear();
   const gl::Texture& Texture() const { return texture_; }

@@ -95,7 +95,8 @@ void Painter::DrawText(const TextLayout& layout, const ScreenBox& box, Vec4 tint
   const int pixelSize =
       std::clamp(static_cast<int>(std::lround(style.size * Canvas::PixelsPerUnit())), 4, kLargestGlyph);
   const float unitsPerPixel = style.size / static_cast<float>(pixelSize);
-  const int grow = static_cast<int>(std::lround(style.grow / unitsPerPixel));
+  const int halfPixels = static_cast<int>(std::lround(2 * style.grow / unitsPerPixel));
+  const int grow = halfPixels > 1 ? (halfPixels + 1) / 2 * 2 : halfPixels;
   const Vec2 side = FractionOf(style.align);
   const float height = layout.Height() * style.size;
   const bool unscaled = box.right == Vec2(Canvas::PixelsPerUnit(), 0);

@@ -22,12 +22,12 @@ Surface Render(TTF_Font* font, char32_t letter, int outline) {
   return {TTF_RenderGlyph32_Blended(font, letter, SDL_Color{255, 255, 255, 255}), &SDL_FreeSurface};
 }
 
-void Overlay(const SDL_Surface& surface, int offset, GlyphBitmap& bitmap) {
+void Overlay(const SDL_Surface& surface, int offset, Uint32 divisor, GlyphBitmap& bitmap) {
   for (int y = 0; y < std::min(surface.h, bitmap.height - offset); ++y) {
     const auto* row = static_cast<const Uint32*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch / 4;
     for (int x = 0; x < std::min(surface.w, bitmap.width - offset); ++x) {
       std::uint8_t& pixel = bitmap.coverage[(y + offset) * bitmap.width + x + offset];
-      pixel = static_cast<std::uint8_t>(std::min<Uint32>(255, pixel + (row[x] >> 24)));
+      pixel = static_cast<std::uint8_t>(std::min<Uint32>(255, pixel + (row[x] >> 24) / divisor));
     }
   }
 }
@@ -68,7 +68,8 @@ float Font::Advance(char32_t letter) {
   return entry->second;
 }
 
-GlyphBitmap Font::Rasterise(char32_t letter, int size, int grow) {
+GlyphBitmap Font::Rasterise(char32_t letter, int size, int halfPixels) {
+  const int grow = (halfPixels + 1) / 2;
   TTF_SetFontSize(drawing_, size);
   const Surface body = Render(drawing_, letter, 0);
   if (!body) return {};
@@ -82,10 +83,10 @@ GlyphBitmap Font::Rasterise(char32_t letter, int size, int grow) {
   bitmap.left = std::min(minX, 0) - grow;
   bitmap.top = std::max(maxY, TTF_FontAscent(drawing_)) + grow;
   bitmap.coverage.resize(static_cast<std::size_t>(bitmap.width) * bitmap.height);
-  Overlay(*body, grow, bitmap);
+  Overlay(*body, grow, 1, bitmap);
   if (grow > 0) {
     // An outline is only the stroke along the letter's edge; with the body it makes the grown letter.
-    if (const Surface stroke = Render(drawing_, letter, grow)) Overlay(*stroke, 0, bitmap);
+    if (const Surface stroke = Render(drawing_, letter, grow)) Overlay(*stroke, 0, halfPixels == 1 ? 2 : 1, bitmap);
   }
   return bitmap;
 }

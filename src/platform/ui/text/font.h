@@ -33,8 +33,8 @@ class Font {
   bool Has(char32_t letter) const;
   /// How far the letter moves the pen, as a fraction of the text size.
   float Advance(char32_t letter);
-  /// The letter at `size` pixels, grown on all sides by `grow` pixels.
-  GlyphBitmap Rasterise(char32_t letter, int size, int grow);
+  /// The letter at `size` pixels, grown on all sides by so many half pixels: one, or an even number.
+  GlyphBitmap Rasterise(char32_t letter, int size, int halfPixels);
 
  private:
   _TTF_Font* measuring_ = nullptr;
