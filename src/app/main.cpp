@@ -26,7 +26,7 @@ void Play() {
   engine.Provide<Connectivity>(std::make_unique<WebConnectivity>());
   engine.Provide<Browser>(std::make_unique<SystemBrowser>());
   Window& window = engine.Add<Display>(WindowOptions{}).GetWindow();
-  window.SetIcon(Bitmap::Load(DataFiles::FullPath("assets/pictures/icons/mordra.png")));
+  window.SetIcon(Bitmap::Load(DataFiles::FullPath("assets/pictures/illustrations/app_icon.png")));
   WindowEvents events(engine, window);
   app.Start();
 
