@@ -1,4 +1,3 @@
-#include "core/game_manager.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
 #include "platform/platform.h"
@@ -60,8 +59,7 @@ class Roamer {
     const auto onward = [&] { return player && Thumbs::HaveControl() ? goal : std::nullopt; };
     const Walker::Outcome outcome = walker.Walk(onward, chance_.Float(2, 10));
 
-    const bool held = GameManager::Instance && !GameManager::Instance->IsInputAllowed;
-    if (!player || held || outcome == Walker::Outcome::LockedDoor || !Thumbs::HaveControl()) return;
+    if (!player || outcome == Walker::Outcome::LockedDoor || !Thumbs::HaveControl()) return;
     walksWithoutMoving_ = Distance(PlayerFeet(), from) < 0.3f ? walksWithoutMoving_ + 1 : 0;
     if (walksWithoutMoving_ > kMostWalksWithoutMoving) walker.Require(Walker::Outcome::Stuck);
   }

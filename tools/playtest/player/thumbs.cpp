@@ -1,5 +1,9 @@
 #include "playtest/player/thumbs.h"
 
+#include "characters/player/movement_controller.h"
+#include "characters/player/player_controller.h"
+#include "core/game_manager.h"
+#include "core/state/central_variables.h"
 #include "platform/input/input.h"
 #include "platform/platform.h"
 #include "platform/ui/canvas.h"
@@ -40,7 +44,12 @@ Vec2 ViewError(Vec3 direction) {
   return {wanted.x - now.x, DeltaAngle(now.y, wanted.y)};
 }
 
-bool Thumbs::HaveControl() { return Clock().Scale() > 0 && ReachableJoystick(); }
+bool Thumbs::HaveControl() {
+  if (Clock().Scale() == 0 || !ReachableJoystick()) return false;
+  if (CentralVariables::GAME_TYPE == gType::multi || !GameManager::Instance) return true;
+  const MovementController* legs = GameManager::Instance->playerController->movementController;
+  return GameManager::Instance->IsInputAllowed && legs && legs->IsRunning() && legs->isActive;
+}
 
 bool Thumbs::Deflect(Vec2 axes) {
   const Joystick* stick = ReachableJoystick();

@@ -10,7 +10,7 @@ namespace fm::playtest {
 /// One thumb on the joystick and one on the look pad. Each comes down when it is first needed and lifts at the end.
 class Thumbs {
  public:
-  /// Whether a joystick is there to take a finger, with the game clock running.
+  /// Whether a joystick is there to take a finger, and the game lets the player walk.
   static bool HaveControl();
 
   /// Each of these is for the next frame, and false when the control is hidden or covered.

@@ -176,7 +176,7 @@ void Walker::Require(Outcome outcome) const {
       {Outcome::LockedDoor, obstacle_ + " is in the way, and locked"},
       {Outcome::Stuck,
        "the player cannot move" + (obstacle_.empty() ? "" : "; the last thing in the way was " + obstacle_)},
-      {Outcome::NoControl, "the joystick is hidden or covered, or the game clock stands"},
+      {Outcome::NoControl, "the joystick is hidden or covered, or the game holds the player"},
       {Outcome::OutOfTime, "the walk takes too long"}};
   const Vec3 feet = PlayerFeet();
   throw StepFailed(fmt::format("at [{:.2f}, {:.2f}, {:.2f}], {}", feet.x, feet.y, feet.z, reasons.at(outcome)));
