@@ -39,6 +39,13 @@ void ItemContextPair::Describe(Type<ItemContextPair>& type) {
   type.Field("contextToUpdate", &ItemContextPair::contextToUpdate).Required().AtLeast(0);
 }
 
+void LevelStep::Describe(Type<LevelStep>& type) {
+  type.Field("say", &LevelStep::say).Required();
+  type.Field("onTaking", &LevelStep::onTaking);
+  type.Field("hint", &LevelStep::hint);
+  type.Field("hints", &LevelStep::hints);
+}
+
 REGISTER_COMPONENT(LevelData);
 
 void LevelData::Describe(Type<LevelData>& type) {
@@ -48,6 +55,8 @@ void LevelData::Describe(Type<LevelData>& type) {
   type.Field("timeBeforeObjectsAppearance", &LevelData::timeBeforeObjectsAppearance).AtLeast(0);
   type.Field("objectsToHideOnStart", &LevelData::objectsToHideOnStart);
   type.Field("timeBeforeObjectsDisappearance", &LevelData::timeBeforeObjectsDisappearance).AtLeast(0);
+  type.Field("steps", &LevelData::steps);
+  type.Field("routine", &LevelData::routine);
   type.Field("assistantText", &LevelData::assistantText);
   type.Field("Instructions", &LevelData::Instructions);
   type.Field("giveInstructionInStart", &LevelData::giveInstructionInStart);
@@ -66,6 +75,7 @@ void LevelData::Describe(Type<LevelData>& type) {
   type.Field("fullScreenStartTaskNum", &LevelData::fullScreenStartTaskNum);
   type.Field("fullScreenEndTaskNum", &LevelData::fullScreenEndTaskNum);
   type.Field("onBuilt", &LevelData::onBuilt);
+  type.Field("onOpeningEnded", &LevelData::onOpeningEnded);
   type.Field("favourablePoints", &LevelData::favourablePoints);
 }
 
@@ -79,6 +89,24 @@ void LevelData::OnCheck() const {
   if (const auto* locks = Scenes().Find<ChockeyLockManager>(Search::All)) {
     RequireIndexes(chockeysToLock, &ChockeyLockInfo::chockeyIndex, locks->allChockeys.size(), "chockeysToLock");
   }
+}
+
+void LevelData::OnCreated() {
+  for (const LevelStep& step : steps) {
+    const int index = static_cast<int>(Instructions.size());
+    Instructions.push_back(step.say);
+    for (const ItemName item : step.onTaking) itemContextPairs.push_back({item, index});
+    contexualHints.resize(Instructions.size());
+    std::vector<Hint>& hints = contexualHints.back().hints;
+    for (const std::string& text : step.hint) {
+      Hint& hint = hints.emplace_back();
+      hint.hint = text;
+      hint.costToReveal = 1;
+    }
+    hints.insert(hints.end(), step.hints.begin(), step.hints.end());
+  }
+  int place = 0;
+  for (const TaskName task : routine) enemyTasksInLevels.push_back({task, ++place});
 }
 
 void LevelData::StartObjectManipulation() {

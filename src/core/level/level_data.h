@@ -18,10 +18,24 @@ struct ItemContextPair {
   int contextToUpdate = 0;
 };
 
+/// An instruction step with all that belongs to it, as content writes it.
+struct LevelStep {
+  static void Describe(Type<LevelStep>& type);
+
+  std::string say;
+  /// Taking one of these shows this step.
+  std::vector<ItemName> onTaking;
+  /// Plain hints that cost a star each. They come before `hints`.
+  std::vector<std::string> hint;
+  std::vector<Hint> hints;
+};
+
 /// One variation of a level. See docs/levels.md.
 class LevelData : public Component {
  public:
   static void Describe(Type<LevelData>& type);
+
+  void OnCreated() override;
 
   /// Shows and hides the listed objects, each after its delay.
   void StartObjectManipulation();
@@ -48,6 +62,10 @@ class LevelData : public Component {
   std::vector<float> timeBeforeObjectsAppearance;
   std::vector<Ref<SceneObject>> objectsToHideOnStart;
   std::vector<float> timeBeforeObjectsDisappearance;
+
+  /// Short forms, which are added to the longer lists below as the level wakes: the steps from 0, and her tasks from 1.
+  std::vector<LevelStep> steps;
+  std::vector<TaskName> routine;
 
   /// What the assistant says as the level opens; empty for nothing.
   std::string assistantText;
@@ -76,6 +94,8 @@ class LevelData : public Component {
 
   /// Raised once everybody is in place.
   Signal<> onBuilt;
+  /// Raised when the opening view has ended or was skipped.
+  Signal<> onOpeningEnded;
   std::vector<bool> favourablePoints;
 
  private:
