@@ -15,8 +15,6 @@
 namespace fm {
 namespace {
 
-constexpr double kFramesPerSecond = 60;
-
 void Play() {
   PreloadModels({"house", "cast"});
   App app({.seed = std::random_device()(),
@@ -30,8 +28,9 @@ void Play() {
   WindowEvents events(engine, window);
   app.Start();
 
-  FramePacer pacer(kFramesPerSecond);
+  FramePacer pacer(engine.FrameRate());
   while (!engine.IsQuitRequested()) {
+    pacer.SetRate(engine.FrameRate());
     const double seconds = pacer.Wait();
     events.Poll();
     if (events.IsInBackground()) continue;

@@ -28,6 +28,7 @@ Camera& PlayerCamera() { return *Player().movementController->mainCamera->Get<Ca
 void ShowHudItems(bool shown) {
   Hud().ToggleHudItems(shown);
   Hud().ToggleInventoryTrayCanvas(shown);
+  Hud().JoyStick->SetActive(shown);
 }
 
 }  // namespace
@@ -69,7 +70,7 @@ void TeacherView::Enlarge() {
 }
 
 void TeacherView::Reduce() {
-  routine_.isCameraEnlarged = false;
+  const bool wasOpening = std::exchange(routine_.isCameraEnlarged, false);
   routine_.SecondaryCamera->Child(kInset).SetActive(true);
   HUD& hud = Hud();
   hud.EnlargeSecondaryCamera(true);
@@ -77,12 +78,12 @@ void TeacherView::Reduce() {
   const LevelData* level = GameManager::Instance->Level();
   const bool showsHud = !level || level->showHUDInStart;
   ShowHudItems(showsHud);
-  hud.JoyStick->SetActive(showsHud);
   PlayerCamera().farClip = 200;
   Player().ResumePlayerMovementRotation();
   routine_.SecondaryCamera->Child(kEnlarged).SetActive(false);
   hud.Assistant->Get<Assistant>()->EnableDisableSkipCinematicButton(false);
   ArmVisit();
+  if (level && wasOpening) level->onOpeningEnded.Raise();
 }
 
 // She comes sooner in later levels, and sooner again in one that he has tried before.

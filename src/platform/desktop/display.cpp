@@ -1,6 +1,7 @@
 #include "platform/desktop/display.h"
 
 #include "platform/render/scene_painter.h"
+#include "platform/scene/engine.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/ui/drawing/painter.h"
 
@@ -14,7 +15,9 @@ struct Display::Painters {
   std::string scene;
 };
 
-Display::Display(const WindowOptions& options) : window_(options), painters_(std::make_unique<Painters>()) {}
+Display::Display(const WindowOptions& options) : window_(options), painters_(std::make_unique<Painters>()) {
+  Use<Engine>().onReleaseAssets.Add([this] { painters_->interface.ForgetPictures(); });
+}
 
 Display::~Display() = default;
 

@@ -10,8 +10,11 @@ namespace fm {
 /// Holds a loop to a rate by the wall clock.
 class FramePacer {
  public:
-  explicit FramePacer(double framesPerSecond)
-      : period_(std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(1 / framesPerSecond))) {}
+  explicit FramePacer(double framesPerSecond) { SetRate(framesPerSecond); }
+
+  void SetRate(double framesPerSecond) {
+    period_ = std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(1 / framesPerSecond));
+  }
 
   /// Sleeps until the next frame is due, and gives the seconds since the last. A late frame is not caught up on.
   double Wait() {
@@ -25,7 +28,7 @@ class FramePacer {
  private:
   using WallClock = std::chrono::steady_clock;
 
-  WallClock::duration period_;
+  WallClock::duration period_{};
   WallClock::time_point last_ = WallClock::now();
   WallClock::time_point due_ = last_;
 };

@@ -1,0 +1,118 @@
+#include "characters/routine/way_point_movement.h"
+#include "core/guidance/hint_manager.h"
+#include "core/guidance/hint_rows.h"
+#include "core/guidance/instructions_manager.h"
+#include "core/level_test.h"
+#include "core/tutorials/tutorials_handler.h"
+#include "interaction/items/item_name.h"
+#include "platform/ui/button.h"
+#include "platform/ui/text.h"
+
+namespace fm {
+namespace {
+
+class Guidance : public LevelTest {
+ protected:
+  Guidance() { Enter(); }
+
+  static HintManager& Hints() { return *Hub().hintManager; }
+
+  /// Opens the panel on that many hints of a star each; the first offers a crowbar.
+  static void OfferHints(int count) {
+    Hint hint;
+    hint.hint = "Look under the mat";
+    hint.costToReveal = 1;
+    std::vector<Hint> hints(count, hint);
+    hints[0].hasBuyOption = true;
+    Hints().ReplaceContextualHints({{hints}});
+    Hints().ShowHintPanel();
+  }
+
+  void Reveal() {
+    Hints().RevealHint();
+    RunSeconds(1);
+  }
+};
+
+TEST_F(Guidance, StarsAreChargedOnceAndOnlyForAHintThatIsShown) {
+  const int rows = Hints().rows->Object().ChildCount();
+  PreferenceManager::SetCurrentStarsBalance(20);
+  OfferHints(rows + 1);
+  Hints().RevealHint();
+  RunFrames(10);
+  Reveal();
+  EXPECT_EQ(PreferenceManager::CurrentStarsBalance(), 19);
+
+  for (int tap = 0; tap < rows; ++tap) Reveal();
+  EXPECT_EQ(PreferenceManager::CurrentStarsBalance(), 20 - rows);
+  EXPECT_FALSE(Hints().revealHintBtn->usable);
+}
+
+TEST_F(Guidance, TheUseButtonShowsOnlyForAnItemInStock) {
+  PreferenceManager::SetCurrentStarsBalance(2);
+  PreferenceManager::SetItemCountInStock(ItemName::CROWBAR, 1);
+  OfferHints(2);
+  Reveal();
+  EXPECT_TRUE(Hints().instantUseBtn->IsActive());
+
+  PreferenceManager::SetItemCountInStock(ItemName::CROWBAR, 0);
+  Hints().ShowHintPanel();
+  EXPECT_FALSE(Hints().instantUseBtn->IsActive());
+  EXPECT_TRUE(Hints().instantBuyBtn->IsActive());
+
+  Reveal();
+  EXPECT_FALSE(Hints().instantBuyBtn->IsActive());
+}
+
+TEST_F(Guidance, StepsAreLoggedOnceAndKeptWithinTheList) {
+  InstructionsManager& line = *Hud().instructionManager;
+  line.SetInstructions({"first", "second", "last"});
+  for (const int step : {1, 1, 9}) line.ShowNextInstruction(step);
+  RunSeconds(1.1);
+  EXPECT_EQ(CountEvents("GamePlay:Level1:Step1_Done"), 1);
+  EXPECT_EQ(CountEvents("GamePlay:Level1:Step9_Done"), 1);
+  EXPECT_EQ(line.instructionsText->text, "last");
+  EXPECT_EQ(Constant::previousInstructionIndex, 1);
+
+  Hub().canUpdateContext = false;
+  line.ShowNextInstruction(0);
+  EXPECT_EQ(Constant::InstructionsCount, 2);
+}
+
+TEST_F(Guidance, ATutorialRunsItsStepsInOrderAndGivesEverythingBack) {
+  TutorialsHandler& tutorial = *Build(R"(
+    name: Tutorial
+    TutorialsHandler:
+      tutorials:
+        - {tutorialType: MOVEMENT_TUTORIAL, hudElementsToShow: JOYSTICK, startLog: First}
+        - {tutorialType: MOVEMENT_TUTORIAL, hudElementsToShow: JUMP_BTN, startLog: Second}
+  )").Get<TutorialsHandler>();
+  EXPECT_FALSE(Hud().jumpBtn->Object().IsActiveSelf());
+  EXPECT_EQ(Hub().wayPointMovement->remainingTimeToMoveToPlayer, 20000);
+
+  tutorial.MoveOnTo(TutorialType::MOVEMENT_TUTORIAL);
+  EXPECT_EQ(CountEvents("First") + CountEvents("Second"), 2);
+  EXPECT_TRUE(Hud().jumpBtn->Object().IsActiveSelf());
+  EXPECT_FALSE(Hud().JoyStick->IsActiveSelf());
+
+  tutorial.CompleteCurrentTutorials();
+  EXPECT_FALSE(TutorialsHandler::instance);
+  EXPECT_TRUE(Hud().JoyStick->IsActiveSelf() && Hub().IsInputAllowed);
+  EXPECT_EQ(Hub().wayPointMovement->remainingTimeToMoveToPlayer, Hub().wayPointMovement->remainingTimeValue);
+}
+
+TEST_F(Guidance, TheTutorialsTurnEndsAlsoAcrossNorth) {
+  SceneObject& pivot = *Hub().playerCam->Parent();
+  pivot.SetEuler({0, 300, 0});
+  Scenes().Create("Sight").SetPosition(Hub().playerCam->Position() + kForward * 50.0f);
+  Build("{name: Tutorial, TutorialsHandler: {tutorials: {tutorialType: MOVEMENT_TUTORIAL, objectToLookAt: Sight}}}");
+  RunSeconds(2);
+  EXPECT_LT(AngleBetween(pivot.Forward(), kForward), 1);
+
+  pivot.SetEuler({0, 90, 0});
+  RunSeconds(0.5);
+  EXPECT_NEAR(pivot.Euler().y, 90, 1);
+}
+
+}  // namespace
+}  // namespace fm

@@ -1,0 +1,90 @@
+#include "characters/teacher/enemy_ai.h"
+#include "core/ending/level_complete.h"
+#include "core/ending/level_fail.h"
+#include "core/guidance/assistant_text.h"
+#include "core/level/level_data.h"
+#include "core/level/level_spawner.h"
+#include "core/level_test.h"
+#include "core/loading/loading_screen.h"
+#include "interaction/doors/door_manual.h"
+#include "interaction/inventory/inventory_manager.h"
+#include "interaction/items/item_name.h"
+#include "platform/ui/text.h"
+
+namespace fm {
+namespace {
+
+using LevelFlow = LevelTest;
+
+TEST_F(LevelFlow, TheFirstEndingHoldsAndStockIsReturnedOnce) {
+  PreferenceManager::SetItemCountInStock(ItemName::CROWBAR, 1);
+  Enter();
+  Hub().inventoryManager->GetItemFromStock(ItemName::CROWBAR);
+  Hud().isInternetAvailableInGame = true;
+  Hud().LevelFailed(0.2f, LevelFailCase::PrankDetected);
+  Hud().LevelFailed(0, LevelFailCase::PrankFailed);
+  Hud().ShowLevelWin();
+  RunSeconds(0.3);
+
+  EXPECT_EQ(PreferenceManager::GetItemCount(ItemName::CROWBAR), 1);
+  EXPECT_EQ(PreferenceManager::GetCurrentBalance(), 0);
+  EXPECT_FALSE(Hud().LevelWinScreenWithCategory->IsActive());
+  const LevelFail& screen = *Hud().LevelFailScreenWithCategory->Get<LevelFail>();
+  EXPECT_TRUE(screen.prankDetectedPopup->IsActive());
+  EXPECT_FALSE(screen.prankFailPopup->IsActive());
+}
+
+TEST_F(LevelFlow, AReplayedWinPaysOnceAndUnlocksNoLevel) {
+  PreferenceManager::setLevelLockingIndex(2);
+  Enter();
+  Hud().ShowLevelWin();
+  Hud().ShowLevelWin();
+  Hud().LevelFailed(0, LevelFailCase::PrankFailed);
+  RunSeconds(1);
+
+  EXPECT_EQ(PreferenceManager::GetCurrentBalance(), 50);
+  EXPECT_EQ(Hud().LevelWinScreen->Get<LevelComplete>()->rewardTxt->text, "50");
+  EXPECT_EQ(PreferenceManager::getLevelLockingIndex(), 2);
+  EXPECT_TRUE(PreferenceManager::GetMultiplayerUnlocked());
+  EXPECT_FALSE(Hud().LevelFailScreen->IsActive());
+}
+
+TEST_F(LevelFlow, NextAfterTheLastLevelLeadsToTheMenu) {
+  Enter();
+  Hub().levelSpawner->levelEp1.resize(1);
+  Hud().ShowLevelWin();
+  Hud().LevelWinScreen->Get<LevelComplete>()->OnNextPressed();
+  RunSeconds(2.1);
+  EXPECT_EQ(Scenes().ActiveScene(), "Menu");
+}
+
+TEST_F(LevelFlow, EntrancesAreLockedOnlyOnceContinueHasCountedThePlay) {
+  PreferenceManager::SetDoorsUsedForPlayerEnterance(ToJson(std::vector<DoorLockInfo>{{0, doorKeyColor::RED, true}, {99, doorKeyColor::RED, true}}));
+  Scenes().LoadNow(Constant::SCENE::LOADING);
+  while (!GameManager::Instance) RunFrames(1);
+  LoadingScreen& objective = *Scenes().Find<LoadingScreen>();
+  objective.StopRoutines();  // as on a slow device, the clock runs on for long
+  RunFrames(2);
+  Constant::CurrLevel = 2;  // level 1 is never secured
+  Hub().enemyAI->levelPlayIterations.at(1) = 2;
+  const DoorManual& frontDoor = *Named("FrontDoor").Get<DoorManual>();
+
+  RunSeconds(2);
+  EXPECT_FALSE(frontDoor.isLocked);
+  objective.OnContinuePressed();
+  RunFrames(3);
+  EXPECT_TRUE(frontDoor.isLocked);
+}
+
+TEST_F(LevelFlow, OtherEpisodesTypeTheirOwnObjective) {
+  Constant::CurrEP = 2;
+  Constant::CurrLevel = 3;
+  Scenes().LoadNow(Constant::SCENE::LOADING);
+  RunSeconds(1);
+  const std::string& typed = Scenes().Find<LoadingScreen>()->objectiveText->text;
+  EXPECT_THAT(typed, testing::StartsWith("你必须让Mordra"));
+  EXPECT_TRUE(AssistantText::Of(2, 3).starts_with(typed));
+}
+
+}  // namespace
+}  // namespace fm
