@@ -86,7 +86,8 @@ TEST_F(Guidance, ATutorialRunsItsStepsInOrderAndGivesEverythingBack) {
       tutorials:
         - {tutorialType: MOVEMENT_TUTORIAL, hudElementsToShow: JOYSTICK, startLog: First}
         - {tutorialType: MOVEMENT_TUTORIAL, hudElementsToShow: JUMP_BTN, startLog: Second}
-  )").Get<TutorialsHandler>();
+  )")
+                                    .Get<TutorialsHandler>();
   EXPECT_FALSE(Hud().jumpBtn->Object().IsActiveSelf());
   EXPECT_EQ(Hub().wayPointMovement->remainingTimeToMoveToPlayer, 20000);
 

@@ -59,7 +59,8 @@ TEST_F(LevelFlow, NextAfterTheLastLevelLeadsToTheMenu) {
 }
 
 TEST_F(LevelFlow, EntrancesAreLockedOnlyOnceContinueHasCountedThePlay) {
-  PreferenceManager::SetDoorsUsedForPlayerEnterance(ToJson(std::vector<DoorLockInfo>{{0, doorKeyColor::RED, true}, {99, doorKeyColor::RED, true}}));
+  PreferenceManager::SetDoorsUsedForPlayerEnterance(
+      ToJson(std::vector<DoorLockInfo>{{0, doorKeyColor::RED, true}, {99, doorKeyColor::RED, true}}));
   Scenes().LoadNow(Constant::SCENE::LOADING);
   while (!GameManager::Instance) RunFrames(1);
   LoadingScreen& objective = *Scenes().Find<LoadingScreen>();

@@ -25,7 +25,9 @@ class LevelTest : public GameTest {
 
   static GameManager& Hub() { return *GameManager::Instance; }
   static HUD& Hud() { return *Hub().mhud; }
-  int CountEvents(const std::string& name) const { return static_cast<int>(std::ranges::count(log, "event Is:: " + name)); }
+  int CountEvents(const std::string& name) const {
+    return static_cast<int>(std::ranges::count(log, "event Is:: " + name));
+  }
 };
 
 }  // namespace fm

@@ -49,8 +49,9 @@ Task* TaskManager::LastTask() const { return trackOfDoneTasks.empty() ? nullptr 
 Task* TaskManager::ScriptedTask() const {
   const auto line = std::ranges::find(specificTasksInLevel, taskNumber, &EnemyTasksInLevel::taskNumberInSequence);
   if (line == specificTasksInLevel.end()) return nullptr;
-  for (Task* task : allTaskList) {
-    if (task && task->taskName == line->taskName) return task;
+  // A level's own task of that name comes later in the scene than the house's, and takes its place.
+  for (auto task = allTaskList.rbegin(); task != allTaskList.rend(); ++task) {
+    if (*task && (*task)->taskName == line->taskName) return *task;
   }
   return nullptr;
 }
