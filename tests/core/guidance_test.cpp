@@ -105,8 +105,8 @@ TEST_F(Guidance, ATutorialRunsItsStepsInOrderAndGivesEverythingBack) {
 TEST_F(Guidance, TheTutorialsTurnEndsAlsoAcrossNorth) {
   SceneObject& pivot = *Hub().playerCam->Parent();
   pivot.SetEuler({0, 300, 0});
-  Scenes().Create("Sight").SetPosition(Hub().playerCam->Position() + kForward * 50.0f);
-  Build("{name: Tutorial, TutorialsHandler: {tutorials: {tutorialType: MOVEMENT_TUTORIAL, objectToLookAt: Sight}}}");
+  Scenes().Create("North").SetPosition(Hub().playerCam->Position() + kForward * 50.0f);
+  Build("{name: Tutorial, TutorialsHandler: {tutorials: [{tutorialType: MOVEMENT_TUTORIAL, objectToLookAt: North}]}}");
   RunSeconds(2);
   EXPECT_LT(AngleBetween(pivot.Forward(), kForward), 1);
 

@@ -1,4 +1,5 @@
 #include "core/sound/sound_manager.h"
+#include "core/state/preference_manager.h"
 #include "core/utility/utility_methods.h"
 #include "front_end/ads/ads_manager.h"
 #include "platform/audio/audio_source.h"
@@ -45,6 +46,7 @@ TEST_F(Utilities, ASingleInstanceIsMadeOnceAndASecondIsLeftAlone) {
 }
 
 TEST_F(Utilities, SurvivorsAreBuiltOnceHoweverOftenTheMenuIsVisited) {
+  PreferenceManager::SetIsGamePlayedFirstTime();
   for (int visit = 0; visit < 3; ++visit) {
     Scenes().LoadNow("Menu");
     RunFrames(2);
