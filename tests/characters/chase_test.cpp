@@ -1,0 +1,81 @@
+#include "characters/player/stunn_module.h"
+#include "characters/quiet_house.h"
+#include "characters/teacher/line_of_sight.h"
+#include "core/hud/hud.h"
+#include "core/state/preference_manager.h"
+#include "platform/timing/tweens.h"
+
+namespace fm {
+namespace {
+
+using enum Enemy_States;
+using ChaseTest = QuietHouse;
+
+TEST_F(ChaseTest, SheSeesAheadButNotBehindOrThroughWalls) {
+  LineOfSight::deactive = true;  // as the last level may have left it
+  Begin({TaskName::StandAndCheckHerNail1});
+  EXPECT_FALSE(LineOfSight::deactive);
+  ASSERT_TRUE(RunUntilShe(SeeingNails));
+  Tweens().Stop(*Day().body);
+  Day().body->SetEuler({0, 270, 0});
+  StandBeforeHer(-1.5f);
+  RunSeconds(1);
+  StandBeforeHer(5.5f);  // in the lounge
+  RunSeconds(1);
+  EXPECT_FALSE(Teacher().isAlert);
+  StandBeforeHer(2);
+  EXPECT_TRUE(RunUntil([] { return Teacher().isAlert; }, 0.3f));
+}
+
+TEST_F(ChaseTest, HavingLostHimSheGoesBackToTheSameTask) {
+  Begin({TaskName::SitOnSofa1});
+  RunSeconds(1);
+  StandBeforeHer(3);
+  ASSERT_TRUE(RunUntilShe(Run, 1));
+  EXPECT_TRUE(Movement().isSprinting);
+  PutPlayerAt("Street/PlayerStart");
+  ASSERT_TRUE(RunUntilShe(LookAround, 3));
+  EXPECT_FALSE(Movement().isSprinting);
+  EXPECT_TRUE(RunUntilShe(Sit));
+  EXPECT_EQ(Teacher().taskManager->trackOfDoneTasks.size(), 1U);
+}
+
+TEST_F(ChaseTest, NoPendingStepWalksHerOutOfACatch) {
+  Begin({TaskName::yawn});
+  ASSERT_TRUE(RunUntilShe(Yawn));
+  RunSeconds(2);
+  StandBeforeHer(1.5f);
+  ASSERT_TRUE(RunUntilShe(Attack, 2));
+  EXPECT_FALSE(Hub().IsInputAllowed);
+  RunSeconds(3.5);
+  EXPECT_EQ(State(), Attack);
+}
+
+TEST_F(ChaseTest, AnOrderedChaseFindsHimAnywhere) {
+  Begin();
+  PutPlayerAt("Bathroom/Centre");
+  Teacher().Alert(Hub().player, true);
+  EXPECT_TRUE(RunUntilShe(Attack, 20));
+}
+
+TEST_F(ChaseTest, AStunNeedsRangeAndAChargeAndFreezesHerFor13Seconds) {
+  Begin({TaskName::SitOnSofa5, TaskName::SitOnSofa1});
+  RunSeconds(1);
+  Hub().stunnModule->Stunned();
+  EXPECT_FALSE(Teacher().stunned);
+  PutPlayerAt("Lounge/Centre");
+  Hub().stunnModule->Stunned();
+  Hub().stunnModule->Stunned();
+  EXPECT_EQ(PreferenceManager::GetStunCounter(), 1);
+  const Vec3 place = HerPlace();
+  RunSeconds(12.9);
+  EXPECT_EQ(HerPlace(), place);
+  RunSeconds(1);
+  EXPECT_NE(HerPlace(), place);
+  PreferenceManager::SetStunCounter(0);
+  Hub().stunnModule->Stunned();
+  EXPECT_FALSE(Teacher().stunned);
+}
+
+}  // namespace
+}  // namespace fm

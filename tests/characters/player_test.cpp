@@ -1,0 +1,114 @@
+#include "characters/player/sprint.h"
+#include "characters/quiet_house.h"
+#include "core/hud/hud.h"
+#include "platform/input/input.h"
+#include "platform/ui/image.h"
+
+namespace fm {
+namespace {
+
+class PlayerTest : public QuietHouse {
+ protected:
+  /// He stands on the empty street, facing along it.
+  void SetUp() override {
+    Begin({TaskName::SitAndSleepOnChair2});
+    Hub().mhud->Toggle_MovementControls(true);
+    ReturnToStart();
+  }
+
+  void ReturnToStart() {
+    Hub().player->SetPose({{-14, 0, -11}, FromEuler({0, 90, 0})});
+    Hub().playerCam->Parent()->SetLocalEuler(Vec3(0));
+    RunSeconds(0.5);
+  }
+
+  float MetresInASecond(int rate = 60) {
+    const Vec3 start = Hub().player->Position();
+    Input().SetKey(Key::W, true);
+    RunFrames(rate, 1.0 / rate);
+    Input().SetKey(Key::W, false);
+    return Distance(start, Hub().player->Position());
+  }
+
+  bool WasHurt() const {
+    return std::ranges::any_of(log, [](const std::string& line) { return line.starts_with("Jump Height: "); });
+  }
+};
+
+TEST_F(PlayerTest, HeWalksAndLooksAlikeAtEveryRateAndWindowSize) {
+  for (const auto& [rate, height] : {std::pair{30, 720.0f}, {60, 480.0f}, {120, 1440.0f}}) {
+    SCOPED_TRACE(rate);
+    const Vec2 screen(height * 16 / 9, height);
+    Input().SetScreenSize(screen);
+    ReturnToStart();
+    EXPECT_NEAR(MetresInASecond(rate), 3.9f, 0.15f);
+
+    Input().TouchDown(1, screen * Vec2(0.45f, 0.5f));
+    RunFrames(1, 1.0 / rate);
+    for (int frame = 1; frame <= rate; ++frame) {
+      Input().TouchMove(1, screen * Vec2(0.45f + 0.25f * static_cast<float>(frame) / static_cast<float>(rate), 0.5f));
+      RunFrames(1, 1.0 / rate);
+    }
+    Input().TouchUp(1, screen * Vec2(0.7f, 0.5f));
+    EXPECT_NEAR(Hub().playerCam->Euler().y, 90 + 64, 2);
+  }
+}
+
+TEST_F(PlayerTest, AJumpNeverHurtsButALongDropDoes) {
+  for (const int rate : {30, 60, 120}) {
+    Input().SetKey(Key::Space, true);
+    RunFrames(rate * 4 / 10, 1.0 / rate);
+    EXPECT_GT(Hub().player->Position().y, 0.7f) << rate;
+    Input().SetKey(Key::Space, false);
+    RunFrames(rate * 2, 1.0 / rate);
+    EXPECT_FALSE(Movement().isJumping || WasHurt()) << rate;
+  }
+  Hub().player->Translate(kUp * 6.0f);
+  RunSeconds(2);
+  EXPECT_TRUE(WasHurt());
+}
+
+TEST_F(PlayerTest, CrouchingLowersAndSlowsHimUntilHeStandsUp) {
+  const float eyes = Hub().playerCam->Position().y;
+  Movement().ToggleCrouchMode();
+  RunSeconds(1);
+  EXPECT_LT(Hub().playerCam->Position().y, 0.8f);
+  EXPECT_NEAR(MetresInASecond(), 1.95f, 0.1f);
+  Movement().ToggleCrouchMode();
+  RunSeconds(1);
+  EXPECT_NEAR(Hub().playerCam->Position().y, eyes, 0.02f);
+}
+
+TEST_F(PlayerTest, ASprintEndsWithItsBarWhichThenRefills) {
+  Sprint& button = *Scenes().Find<Sprint>(Search::All);
+  button.Object().SetActive(true);
+  RunSeconds(0.5);
+  button.onDown();
+  RunSeconds(2.7);
+  EXPECT_TRUE(Movement().isSprint);
+  RunSeconds(0.3);
+  EXPECT_FALSE(Movement().isSprint);
+  EXPECT_GT(Hub().player->Position().x, -14 + 12.5f);
+  RunSeconds(4.1);
+  EXPECT_EQ(button.eneryFiller->fill, 1);
+}
+
+TEST_F(PlayerTest, AScriptedRunFindsItsPointWhereverHeLooked) {
+  Hub().playerCam->Parent()->SetLocalEuler({30, 140, 0});
+  const SceneObject& point =
+      Build("{name: Goal, position: [0, 0, -11], SphereCollider: {isTrigger: true}, PlayerRunPoint: {}}");
+  RunSeconds(1);
+  EXPECT_FALSE(Hub().IsInputAllowed);
+  ASSERT_TRUE(RunUntil([] { return Hub().IsInputAllowed; }, 5));
+  EXPECT_LT(Distance(Hub().player->Position(), point.Position()), 1);
+}
+
+TEST_F(PlayerTest, AShockTopplesHimAndFailsTheLevel) {
+  Hub().playerController->ChangePlayerState(PlayerState::ELECTRIC_SHOCK);
+  RunSeconds(3.2);
+  EXPECT_LT(Hub().playerCam->Position().y, 0.6f);
+  EXPECT_TRUE(Hub().mhud->HasLevelEnded() && !Hub().mhud->isLevelCompleted);
+}
+
+}  // namespace
+}  // namespace fm

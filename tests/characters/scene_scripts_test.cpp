@@ -1,0 +1,94 @@
+// The cameras and zones that a level may add to the house.
+#include "characters/quiet_house.h"
+#include "interaction/doors/door_manual.h"
+#include "platform/audio/audio_source.h"
+#include "platform/input/input.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/render/camera.h"
+
+namespace fm {
+namespace {
+
+using SceneCameraTest = GameTest;
+using TeacherZoneTest = QuietHouse;
+
+TEST_F(SceneCameraTest, AFollowCameraRisesOverAWall) {
+  Build("{name: Hero}");
+  const SceneObject& camera = Build("{name: Follower, CameraMovement: {player: Hero, relCameraPos: [0, 2, -4]}}");
+  RunSeconds(6);
+  EXPECT_LT(Distance(camera.Position(), {0, 2, -4}), 0.05f);
+  Build("{name: Wall, position: [0, 0, -0.5], BoxCollider: {size: [4, 20, 0.2]}}");
+  RunSeconds(6);
+  EXPECT_LT(Distance(camera.Position(), {0, 3.97f, 0}), 0.05f);
+}
+
+TEST_F(SceneCameraTest, AnOrbitCameraIsDraggedRoundItsTargetWithinItsLimits) {
+  Build("{name: Hero}");
+  const SceneObject& camera = Build("{name: Orbiter, CameraOrbit: {target: Hero, distance: 5}}");
+  Input().TouchDown(1, {300, 700});
+  RunFrames(2);
+  Input().TouchMove(1, {372, 0});
+  RunFrames(2);
+  EXPECT_NEAR(camera.Euler().x, 80, 0.1f);
+  EXPECT_NEAR(camera.Euler().y, 40, 0.1f);
+  EXPECT_LT(Distance(camera.PointToWorld(kForward * 5.0f), kUp * 1.7f), 0.01f);
+}
+
+TEST_F(SceneCameraTest, CinematicsRunTheirStepsInOrder) {
+  const Ref<SceneObject> army = &Build(R"(
+name: Army
+ArmyCinematic: {wait1: 1, wait2: 1, wait3: 1, wait4: 1, reload: Gun, Laugh: Gun, footsteps: Boots}
+ScientistCinematic: {wait1: 1, wait2: 2, particalEffect1: Smoke, particalEffect2: Flash}
+children:
+  - {name: Gun, AudioSource: {clip: effects/explosion}}
+  - {name: Boots, active: false, AudioSource: {}}
+  - {name: Smoke, active: false}
+  - {name: Flash, active: false})");
+  RunSeconds(1.2);
+  EXPECT_TRUE(Named("Gun").Get<AudioSource>()->IsPlaying() && Named("Smoke").IsActive());
+  EXPECT_FALSE(Named("Boots").IsActive() || Named("Flash").IsActive());
+  RunSeconds(2);
+  EXPECT_TRUE(Named("Boots").IsActive() && Named("Flash").IsActive());
+  RunSeconds(1);
+  EXPECT_FALSE(army);
+}
+
+TEST_F(TeacherZoneTest, ZonesOnHerWayActAsShePasses) {
+  Begin({TaskName::SitOnSofa1});
+  const DoorManual& door = *Build(R"(
+name: Zone
+at: SittingRoom/SittingRoomDoor
+layer: IgnoreRays
+BoxCollider: {size: [2, 3, 1], isTrigger: true}
+EnemyDoorInteraction: {doorObj: ./Slider, doorPivot2: ./Slider, isSlider: true}
+ActionAtAHurdle: {navAgentSpeedOnHurdle: 0.2, WaitForEnableNavMesh: 2}
+LookAtTargetUpdated: {target: Teacher, CinematicCamera: ./Watcher}
+children:
+  - {name: Slider, DoorManual: {doorPivot: .}}
+  - {name: Watcher, position: [1, 2, 1]})")
+                                .GetInChildren<DoorManual>();
+  RunSeconds(1);
+  EXPECT_FALSE(Day().SecondaryCamera->IsActive());
+  EXPECT_LT(AngleBetween(Named("Watcher").Forward(), HerPlace() - Named("Watcher").Position()), 1);
+
+  ASSERT_TRUE(RunUntil([&] { return door.isOpen; }));
+  RunSeconds(1.1);
+  EXPECT_FLOAT_EQ(door.Object().LocalPosition().x, -1.3f);
+  EXPECT_EQ(Day().navAgent->speed, 0.2f);
+  EXPECT_TRUE(Day().SecondaryCamera->IsActive() && !Named("Watcher").IsActive());
+  EXPECT_TRUE(RunUntil([&] { return !door.isOpen; }, 4));
+  EXPECT_EQ(Day().navAgent->speed, 1.5f);
+}
+
+TEST_F(TeacherZoneTest, ABlockedCameraCutsToAClearSpot) {
+  Begin();
+  const SceneObject& camera = Build(R"(
+name: Spy
+at: Lounge/Centre
+position: [0, 1.5, 0]
+SecondaryCam: {cam: ., RaycastPos: Teacher, CameraPositions: Hall/Centre, layerContainingObjects: [Default, EnvColliders, Enemy]})");
+  EXPECT_LT(Distance(camera.Position(), Named("Hall/Centre").Position()), 0.01f);
+}
+
+}  // namespace
+}  // namespace fm
