@@ -31,7 +31,7 @@ TEST_F(ChaseTest, HavingLostHimSheGoesBackToTheSameTask) {
   Begin({TaskName::SitOnSofa1});
   RunSeconds(1);
   StandBeforeHer(3);
-  ASSERT_TRUE(RunUntilShe(Run, 1));
+  ASSERT_TRUE(RunUntilShe(Enemy_States::Run, 1));
   EXPECT_TRUE(Movement().isSprinting);
   PutPlayerAt("Street/PlayerStart");
   ASSERT_TRUE(RunUntilShe(LookAround, 3));

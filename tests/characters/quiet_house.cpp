@@ -11,7 +11,7 @@ void QuietHouse::Begin(const std::vector<TaskName>& script) {
   Constant::CurrLevel = 1;
   Build("{name: Bootstrap, Survivors: {}}");
   Scenes().LoadNow(Constant::SCENE::GAME_PLAY);
-  Hub().levelSpawner->levelEp1 = {{.name = "Trial", .levels = {Template("trials/quiet_house")}}};
+  Hub().levelSpawner->levelEp1 = {{.name = "Trial", .levels = {Template("levels/trials/quiet_house")}}};
   RunFrames(1);
   for (int number = 0; const TaskName task : script)
     Teacher().taskManager->specificTasksInLevel.push_back({task, ++number});
