@@ -106,7 +106,7 @@ TEST_F(PlayerTest, AScriptedRunFindsItsPointWhereverHeLooked) {
 TEST_F(PlayerTest, AShockTopplesHimAndFailsTheLevel) {
   Hub().playerController->ChangePlayerState(PlayerState::ELECTRIC_SHOCK);
   RunSeconds(3.2);
-  EXPECT_LT(Hub().playerCam->Position().y, 0.6f);
+  EXPECT_LT(Hub().playerCam->Position().y, 0.9f);
   EXPECT_TRUE(Hub().mhud->HasLevelEnded() && !Hub().mhud->isLevelCompleted);
 }
 

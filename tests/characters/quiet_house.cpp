@@ -9,7 +9,6 @@ namespace fm {
 void QuietHouse::Begin(const std::vector<TaskName>& script) {
   CentralVariables::GAME_TYPE = gType::single;
   Constant::CurrLevel = 1;
-  Build("{name: Bootstrap, Survivors: {}}");
   Scenes().LoadNow(Constant::SCENE::GAME_PLAY);
   Hub().levelSpawner->levelEp1 = {{.name = "Trial", .levels = {Template("levels/trials/quiet_house")}}};
   RunFrames(1);

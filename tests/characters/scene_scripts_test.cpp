@@ -27,7 +27,7 @@ TEST_F(SceneCameraTest, AnOrbitCameraIsDraggedRoundItsTargetWithinItsLimits) {
   const SceneObject& camera = Build("{name: Orbiter, CameraOrbit: {target: Hero, distance: 5}}");
   Input().TouchDown(1, {300, 700});
   RunFrames(2);
-  Input().TouchMove(1, {372, 0});
+  Input().TouchMove(1, {372, 500});
   RunFrames(2);
   EXPECT_NEAR(camera.Euler().x, 80, 0.1f);
   EXPECT_NEAR(camera.Euler().y, 40, 0.1f);
