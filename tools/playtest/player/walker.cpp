@@ -4,7 +4,9 @@
 #include "platform/navigation/navigation.h"
 #include "platform/physics/character_mover.h"
 #include "platform/platform.h"
+#include "platform/timing/tweens.h"
 #include "playtest/player/gaze.h"
+#include "playtest/player/loose_things.h"
 #include "playtest/script/line.h"
 
 namespace fm::playtest {
@@ -13,7 +15,6 @@ namespace {
 // Metres.
 constexpr float kCornerReached = 0.14f;
 constexpr float kDoorSeenFrom = 1.5f;
-constexpr float kFeelAhead = 0.7f;
 constexpr float kHeadway = 0.5f;
 const Vec3 kWaist{0, 0.9f, 0};
 // Seconds.
@@ -22,9 +23,11 @@ constexpr float kControlPatience = 25;
 constexpr float kStuckAfter = 1;
 constexpr float kDodgeFor = 0.35f;
 constexpr float kDoorSwings = 0.7f;
+constexpr float kGazeSettles = 0.15f;
 constexpr int kMostDodges = 8;
+constexpr int kMostSwings = 16;
 
-LayerMask Obstacles() { return GazeLayers(); }
+float PlayerRadius() { return NeedPlayer().Get<CharacterMover>()->radius; }
 
 float WalkingDistance(Vec3 from, Vec3 to) {
   std::vector<Vec3> corners;
@@ -58,13 +61,12 @@ Walker::Outcome Walker::Walk(const std::function<std::optional<Vec3>()>& goal, f
   milestone_ = PlayerFeet();
   milestoneTime_ = session_.Seconds();
   dodges_ = 0;
-  for (double replanAt = 0; !outcome;) {
-    if (session_.Seconds() >= replanAt) {
-      replanAt = session_.Seconds() + kReplanEvery;
-      next_ = 1;
+  swings_ = 0;
+  replanAt_ = 0;
+  while (!outcome) {
+    if (session_.Seconds() >= replanAt_) {
       const std::optional<Vec3> point = goal();
-      if (!point) outcome = Outcome::Arrived;
-      if (point && !Navigation().FindPath(PlayerFeet(), *point, corners_)) outcome = Outcome::NoWay;
+      outcome = point ? Plan(*point) : Outcome::Arrived;
     }
     if (!outcome) outcome = session_.Seconds() < end ? Step() : Outcome::OutOfTime;
     if (outcome) thumbs_.reset();
@@ -84,14 +86,17 @@ std::optional<Walker::Outcome> Walker::Step() {
     return uncontrolledFor_ > kControlPatience ? std::optional(Outcome::NoControl) : std::nullopt;
   }
   uncontrolledFor_ = 0;
-  if (const std::optional<Outcome> failure = OpenDoorAhead(feet, *corner)) return failure;
+  if (const std::optional<Outcome> failure = OpenDoorAhead(feet)) return failure;
   if (IsStuck(feet)) return Outcome::Stuck;
 
   const Vec3 way = Flat(*corner - feet);
   const bool dodging = session_.Seconds() < dodgeUntil_;
   if (!thumbs_) thumbs_.emplace();
-  thumbs_->Steer(dodging ? AngleAxis(side_ * (dodges_ > 2 ? 125 : 80), kUp) * way : AroundLooseThings(feet, way));
-  if (Length(way) > kHeadway) thumbs_->TurnTowards(Normalized(way) - kUp * 0.1f, session_.FrameTime() / 3);
+  thumbs_->Steer(dodging ? AngleAxis(side_ * (dodges_ > 2 ? 125 : 80), kUp) * way : way);
+  const auto ahead = std::find_if(corners_.begin() + static_cast<std::ptrdiff_t>(next_), corners_.end(),
+                                  [&](Vec3 point) { return Distance(point, feet) > kHeadway; });
+  if (ahead != corners_.end())
+    thumbs_->TurnTowards(Normalized(Flat(*ahead - feet)) - kUp * 0.1f, session_.FrameTime() / 3);
   return std::nullopt;
 }
 
@@ -101,59 +106,53 @@ std::optional<Vec3> Walker::NextCorner(Vec3 feet) {
   return next_ < corners_.size() ? std::optional(corners_[next_]) : std::nullopt;
 }
 
-std::optional<Walker::Outcome> Walker::OpenDoorAhead(Vec3 feet, Vec3 corner) {
+std::optional<Walker::Outcome> Walker::OpenDoorAhead(Vec3 feet) {
   // Along the way itself, so that a door that is only passed stays shut.
   std::optional<RayHit> hit;
   float sight = kDoorSeenFrom;
   for (size_t i = next_; !hit && sight > 0 && i < corners_.size(); feet = corners_[i++]) {
-    corner = corners_[i];
-    const float length = std::min(sight, Distance(feet, corner) + 0.1f);
-    hit = Physics().Raycast({feet + kWaist, corner - feet}, length, Obstacles(), Triggers::Ignore);
+    const float length = std::min(sight, Distance(feet, corners_[i]));
+    hit = Physics().Raycast({feet + kWaist, corners_[i] - feet}, length, GazeLayers(), Triggers::Ignore);
     sight -= length;
   }
-  const Ref<DoorManual> door = hit ? hit->Object().GetInParent<DoorManual>() : nullptr;
+  if (!hit) return std::nullopt;
+  obstacle_ = hit->Object().Path();
+  const DoorManual* door = hit->Object().GetInParent<DoorManual>();
   if (!door || door->isOpen) return std::nullopt;
-  obstacle_ = door->Object().Name();
   if (door->isLocked) return Outcome::LockedDoor;
-  const std::optional<Vec3> aim = FindAim(hit->Object(), ViewPosition(), GazeReach(), GazeLayers());
-  const Vec3 point = aim.value_or(hit->point);
-  if (!aim && Distance(PlayerFeet() + kWaist, point) > kFeelAhead) return std::nullopt;  // still round a corner
-
-  thumbs_.reset();
-  session_.Frame();
-  LookAtPoint(session_, [point] { return point; });
-  session_.Wait(0.15f);
-  if (door && !door->isOpen && !Interact(session_)) {
-    obstacle_ += ", which will not open: " + DescribeGaze();
-    return Outcome::Stuck;
-  }
-  session_.Wait(kDoorSwings);
-  milestoneTime_ = session_.Seconds();
+  Swing(hit->Object());
   return std::nullopt;
 }
 
-// The way knows nothing of open doors, drawers and people.
-Vec3 Walker::AroundLooseThings(Vec3 feet, Vec3 way) {
-  const float radius = NeedPlayer().Get<CharacterMover>()->radius * 0.9f;
-  const auto blocker = [&](Vec3 direction, float length) -> const Collider* {
-    const std::optional<RayHit> hit =
-        Physics().SphereCast({feet + kWaist, Normalized(direction)}, radius, length, Obstacles());
-    return hit ? hit->collider : nullptr;
-  };
-  const Collider* ahead = blocker(way, std::min(kFeelAhead, Length(way)));
-  if (!ahead) return way;
-  obstacle_ = ahead->Object().Path();
-  const DoorManual* door = ahead->Object().GetInParent<DoorManual>();
-  if (!ahead->moves || (door && !door->isOpen)) return way;
-  for (int degrees = 15; degrees <= 120; degrees += 15) {
-    for (const float side : {side_, -side_}) {
-      const Vec3 direction = AngleAxis(side * static_cast<float>(degrees + (side == side_ ? 0 : -30)), kUp) * way;
-      if ((side != side_ && degrees <= 30) || blocker(direction, kFeelAhead)) continue;
-      side_ = side;
-      return direction;
-    }
+void Walker::Swing(SceneObject& leaf) {
+  const Ref<SceneObject> kept = &leaf;
+  const auto aim = [&] { return kept ? FindAim(*kept, ViewPosition(), GazeReach(), GazeLayers()) : std::nullopt; };
+  if (!aim() || swings_ >= kMostSwings) return;
+  ++swings_;
+  thumbs_.reset();
+  session_.Frame();
+  session_.WaitUntil([&] { return !kept || !Tweens().IsTweening(*kept); }, kDoorSwings);
+  if (const std::optional<Vec3> point = aim()) {
+    LookAtPoint(session_, [&] { return *point; });
+    session_.Wait(kGazeSettles);
+    if (kept && IsUnderCrosshair(*kept) && Interact(session_)) session_.Wait(kDoorSwings);
   }
-  return way;
+  milestoneTime_ = session_.Seconds();
+  replanAt_ = 0;
+}
+
+std::optional<Walker::Outcome> Walker::Plan(Vec3 goal) {
+  const Vec3 feet = PlayerFeet();
+  replanAt_ = session_.Seconds() + kReplanEvery;
+  next_ = 1;
+  if (!Navigation().FindPath(feet, goal, corners_)) return Outcome::NoWay;
+  const Collider* barrier = LooseThings(feet, PlayerRadius()).Avoid(corners_);
+  if (!barrier) return std::nullopt;
+  obstacle_ = barrier->Object().Path();
+  // A door that has opened across the way is closed again.
+  const bool close = Distance(barrier->WorldBounds().Center(), feet + kWaist) < kDoorSeenFrom;
+  if (close && barrier->Object().GetInParent<DoorManual>() && Thumbs::HaveControl()) Swing(barrier->Object());
+  return std::nullopt;
 }
 
 bool Walker::IsStuck(Vec3 feet) {
@@ -188,12 +187,13 @@ std::optional<Vec3> FindSpotToUse(const SceneObject& object) {
   const Vec3 eyeHeight{0, ViewPosition().y - feet.y, 0};
   const Vec3 centre = CentreOf(object);
   const float floor = Navigation().StandingPoint(centre).value_or(centre).y;
+  const LooseThings looseThings({centre.x, floor, centre.z}, PlayerRadius());
   std::vector<std::pair<float, Vec3>> spots;
   for (const float radius : {1.3f, 0.8f, 1.8f, 2.3f}) {
     for (int degrees = 0; degrees < 360; degrees += 15) {
       const Vec3 around = centre + AngleAxis(static_cast<float>(degrees), kUp) * kForward * radius;
       const std::optional<Vec3> spot = Navigation().NearestPoint({around.x, floor, around.z}, 0.6f);
-      if (!spot) continue;
+      if (!spot || looseThings.At(*spot)) continue;
       // Arm's length for choice: clear of what swings open, and well within reach.
       const float awkwardness = 3 * std::abs(Length(Flat(*spot - centre)) - 1.3f);
       spots.emplace_back(WalkingDistance(feet, *spot) + awkwardness, *spot);

@@ -6,10 +6,6 @@
 
 #include "playtest/player/thumbs.h"
 
-namespace fm {
-class DoorManual;
-}
-
 namespace fm::playtest {
 
 /// The figure that the joystick moves. Throws `StepFailed` when there is none.
@@ -29,17 +25,21 @@ class Walker {
   void Require(Outcome outcome) const;
 
  private:
+  std::optional<Outcome> Plan(Vec3 goal);
   std::optional<Outcome> Step();
   /// The corner to make for; none at the way's end.
   std::optional<Vec3> NextCorner(Vec3 feet);
-  std::optional<Outcome> OpenDoorAhead(Vec3 feet, Vec3 corner);
-  Vec3 AroundLooseThings(Vec3 feet, Vec3 way);
+  std::optional<Outcome> OpenDoorAhead(Vec3 feet);
+  /// Opens or closes the door, if its leaf can be seen from here.
+  void Swing(SceneObject& leaf);
   bool IsStuck(Vec3 feet);
 
   Session& session_;
   std::optional<Thumbs> thumbs_;
   std::vector<Vec3> corners_;
   size_t next_ = 0;
+  double replanAt_ = 0;
+  int swings_ = 0;
   std::string obstacle_;
   float uncontrolledFor_ = 0;
   /// Where and when the player last made headway.
