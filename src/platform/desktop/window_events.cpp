@@ -15,8 +15,9 @@ namespace {
 constexpr int kMouseFinger = -1;
 
 std::optional<Key> KeyOf(SDL_Scancode code) {
-  // Letters and then digits come in the same order on both sides.
-  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_0) return static_cast<Key>(code - SDL_SCANCODE_A);
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+    return static_cast<Key>(code - SDL_SCANCODE_A + static_cast<int>(Key::A));
+  if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_0) return static_cast<Key>((code - SDL_SCANCODE_1 + 1) % 10);
   static constexpr std::pair<SDL_Scancode, Key> kOthers[] = {
       {SDL_SCANCODE_SPACE, Key::Space},   {SDL_SCANCODE_RETURN, Key::Enter},   {SDL_SCANCODE_KP_ENTER, Key::Enter},
       {SDL_SCANCODE_ESCAPE, Key::Escape}, {SDL_SCANCODE_AC_BACK, Key::Escape}, {SDL_SCANCODE_TAB, Key::Tab},

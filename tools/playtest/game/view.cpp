@@ -36,6 +36,24 @@ const std::vector<Vec3>& SamplePoints() {
   return points;
 }
 
+/// One that holds for a hand that is off by `tremor` radians.
+std::optional<Vec3> FindAimWithin(float tremor, const SceneObject& object, Vec3 eye, float reach, LayerMask layers) {
+  for (const Collider* collider : CollidersOf(object, layers)) {
+    const auto hits = [&](Vec3 direction) {
+      const std::optional<RayHit> hit = Physics().Raycast({eye, direction}, reach, layers);
+      return hit && &hit->Object() == &collider->Object();
+    };
+    const Bounds bounds = collider->WorldBounds();
+    for (const Vec3 offset : SamplePoints()) {
+      const Vec3 point = bounds.Center() + bounds.Size() * offset;
+      const Quat towards = LookRotation(point - eye);
+      const auto holds = [&](Vec2 slip) { return hits(towards * Vec3(slip * tremor, 1)); };
+      if (holds({0, 1}) && holds({0, -1}) && holds({1, 0}) && holds({-1, 0})) return point;
+    }
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 Camera& NeedCamera() {
@@ -55,22 +73,8 @@ Vec3 CentreOf(const SceneObject& object) {
 }
 
 std::optional<Vec3> FindAim(const SceneObject& object, Vec3 eye, float reach, LayerMask layers) {
-  // An aim must survive a slightly unsteady hand.
-  constexpr float kTremor = 0.004f;  // radians
-  for (const Collider* collider : CollidersOf(object, layers)) {
-    const auto hits = [&](Vec3 direction) {
-      const std::optional<RayHit> hit = Physics().Raycast({eye, direction}, reach, layers);
-      return hit && &hit->Object() == &collider->Object();
-    };
-    const Bounds bounds = collider->WorldBounds();
-    for (const Vec3 offset : SamplePoints()) {
-      const Vec3 point = bounds.Center() + bounds.Size() * offset;
-      const Quat towards = LookRotation(point - eye);
-      const auto holds = [&](Vec2 slip) { return hits(towards * Vec3(slip * kTremor, 1)); };
-      if (holds({0, 1}) && holds({0, -1}) && holds({1, 0}) && holds({-1, 0})) return point;
-    }
-  }
-  return std::nullopt;
+  const std::optional<Vec3> easy = FindAimWithin(0.03f, object, eye, reach, layers);
+  return easy ? easy : FindAimWithin(0.005f, object, eye, reach, layers);
 }
 
 }  // namespace fm::playtest

@@ -3,6 +3,7 @@
 #include "interaction/view/interaction_with_view.h"
 #include "platform/platform.h"
 #include "playtest/game/finder.h"
+#include "playtest/game/remembered.h"
 #include "playtest/player/thumbs.h"
 #include "playtest/script/line.h"
 
@@ -17,10 +18,8 @@ constexpr float kGameNoticesWithin = 0.25f;
 constexpr float kButtonPatience = 2;
 
 const InteractionWithView* PlayerGaze() {
-  for (const InteractionWithView* gaze : Scenes().FindAll<InteractionWithView>()) {
-    if (gaze->IsRunning() && gaze->isCheckingWithView) return gaze;
-  }
-  return nullptr;
+  return FindRemembered<InteractionWithView>(
+      [](const auto& gaze) { return gaze.IsRunning() && gaze.isCheckingWithView; });
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/interface_system.h"
 #include "platform/ui/rect.h"
+#include "playtest/game/remembered.h"
 #include "playtest/game/view.h"
 
 namespace fm::playtest {
@@ -19,10 +20,7 @@ constexpr float kFastestTurn = 420;  // degrees a second
 constexpr float kTurnRate = 22;
 
 Joystick* ReachableJoystick() {
-  for (Joystick* stick : Scenes().FindAll<Joystick>()) {
-    if (Ui().CanReach(*stick)) return stick;
-  }
-  return nullptr;
+  return FindRemembered<Joystick>([](const Joystick& stick) { return Ui().CanReach(stick); });
 }
 
 LookPad* PadAt(Vec2 pixel) { return dynamic_cast<LookPad*>(Ui().ElementAt(pixel)); }

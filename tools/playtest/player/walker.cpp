@@ -5,6 +5,7 @@
 #include "platform/physics/character_mover.h"
 #include "platform/platform.h"
 #include "platform/timing/tweens.h"
+#include "playtest/game/remembered.h"
 #include "playtest/player/gaze.h"
 #include "playtest/player/loose_things.h"
 #include "playtest/script/line.h"
@@ -40,14 +41,15 @@ float WalkingDistance(Vec3 from, Vec3 to) {
 }  // namespace
 
 SceneObject& NeedPlayer() {
-  // In a match both figures are there, and the camera tells whose this device's is.
-  CharacterMover* nearest = nullptr;
+  // In a match both figures are there, and the camera tells which is this device's.
+  const auto carriesCamera = [](const Component& mover) {
+    return mover.Object().IsActive() && Camera::Main() && Camera::Main()->Object().IsInside(mover.Object());
+  };
+  if (const Component* mover = FindRemembered<CharacterMover>(carriesCamera)) return mover->Object();
+  const std::vector<CharacterMover*> movers = Scenes().FindAll<CharacterMover>();
+  if (movers.empty()) throw StepFailed("there is no player");
   const auto remoteness = [](const Component* mover) { return Distance(mover->Object().Position(), ViewPosition()); };
-  for (CharacterMover* mover : Scenes().FindAll<CharacterMover>()) {
-    if (!nearest || remoteness(mover) < remoteness(nearest)) nearest = mover;
-  }
-  if (!nearest) throw StepFailed("there is no player");
-  return nearest->Object();
+  return (*std::ranges::min_element(movers, {}, remoteness))->Object();
 }
 
 Vec3 PlayerFeet() {

@@ -36,6 +36,7 @@ struct Painter::Tools {
     if (const auto known = pictures.find(picture.name); known != pictures.end()) return known->second;
     LoadContext context;
     const Node* borders = slices.Find(picture.name);
+    gl::TextureCache& textures = borders ? slicedTextures : wholeTextures;
     return pictures[picture.name] = {&textures.Get(DataFiles::FullPath(picture.Path())),
                                      borders ? ReadValue<Vec4>(*borders, context) : Vec4(0)};
   }
@@ -49,7 +50,9 @@ struct Painter::Tools {
 
   QuadBatch batch;
   GlyphAtlas atlas{Font::Main()};
-  gl::TextureCache textures{{.mipmaps = true}};
+  gl::TextureCache wholeTextures{{.mipmaps = true}};
+  /// Without mipmaps, which would bleed the borders into a narrow middle.
+  gl::TextureCache slicedTextures{{}};
   std::unordered_map<std::string, SlicedTexture> pictures;
   Node slices = ReadSlices();
   TextLayout keyCaption;
@@ -77,7 +80,8 @@ void Painter::DrawInterface() {
 
 void Painter::ForgetPictures() {
   tools_->pictures.clear();
-  tools_->textures.Clear();
+  tools_->wholeTextures.Clear();
+  tools_->slicedTextures.Clear();
 }
 
 void Painter::DrawPicture(const Picture& picture, const ScreenBox& box, Vec4 tint, const PictureStyle& style) {

@@ -1,10 +1,23 @@
 #include "platform/ui/touch/touch_targets.h"
 
 #include "platform/input/input.h"
+#include "platform/ui/button.h"
 #include "platform/ui/touch_pad.h"
 #include "platform/ui/walk.h"
 
 namespace fm {
+namespace {
+
+constexpr float kFingertip = 64;  // canvas units
+
+ScreenBox FingerSized(ScreenBox box) {
+  if (box.IsFlat()) return box;
+  const Vec2 pixelsPerUnit{glm::length(box.right), glm::length(box.up)};
+  box.size = glm::max(box.size, kFingertip * Canvas::PixelsPerUnit() / pixelsPerUnit);
+  return box;
+}
+
+}  // namespace
 
 const std::vector<TouchTargets::Target>& TouchTargets::All() {
   if (!std::exchange(stale_, false)) return targets_;
@@ -17,7 +30,8 @@ const std::vector<TouchTargets::Target>& TouchTargets::All() {
     if (const auto* filter = object.Get<TouchFilter>(); filter && !filter->MayBeHit()) return;
     // An image that blocks gives way to a control on the same object.
     if (const Control* control = object.Get<Control>(); control && control != &element && control->IsEnabled()) return;
-    targets_.push_back({&element, appearance.box, appearance.clip});
+    targets_.push_back(
+        {&element, dynamic_cast<Button*>(&element) ? FingerSized(appearance.box) : appearance.box, appearance.clip});
   };
   WalkInterface(Input().ScreenSize(), gather, [](auto&&...) {});
   return targets_;
