@@ -54,14 +54,14 @@ Step Look(Line& line) {
   return GivesInput([name = line.Take("OBJECT")](Session& session) { LookAt(session, NeedObject(name)); });
 }
 
-void WalkIntoReach(Session& session, const std::string& name) {
+void WalkIntoReach(Session& session, const std::string& name, const std::vector<Vec3>& useless) {
   Vec3 plannedFor{kAnyDistance};
   Vec3 spot{0};
   const auto goal = [&]() -> std::optional<Vec3> {
     const SceneObject& object = NeedObject(name);
     if (Distance(CentreOf(object), plannedFor) > 0.3f) {
       plannedFor = CentreOf(object);
-      spot = FindSpotToUse(object).value_or(plannedFor);
+      spot = FindSpotToUse(object, useless).value_or(plannedFor);
     }
     return spot;
   };
@@ -75,9 +75,9 @@ Step UseObject(Line& line) {
     const auto inReach = [&] {
       return FindAim(NeedObject(name), ViewPosition(), GazeReach(), GazeLayers()).has_value();
     };
-    // Again, if something has moved meanwhile or a drawer was still on its way out.
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      WalkIntoReach(session, name);
+    // Again from elsewhere, if the object has moved meanwhile or a door has swung in front of it.
+    for (std::vector<Vec3> useless; useless.size() < 4; useless.push_back(PlayerFeet())) {
+      WalkIntoReach(session, name, useless);
       session.WaitUntil(inReach, 1);
       LookAt(session, NeedObject(name));
       if (!IsUnderCrosshair(NeedObject(name))) continue;

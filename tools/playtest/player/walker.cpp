@@ -183,7 +183,7 @@ void Walker::Require(Outcome outcome) const {
   throw StepFailed(fmt::format("at [{:.2f}, {:.2f}, {:.2f}], {}", feet.x, feet.y, feet.z, reasons.at(outcome)));
 }
 
-std::optional<Vec3> FindSpotToUse(const SceneObject& object) {
+std::optional<Vec3> FindSpotToUse(const SceneObject& object, const std::vector<Vec3>& useless) {
   constexpr float kSteepestUp = -40, kSteepestDown = 68;  // degrees, within what the view allows
   const Vec3 feet = PlayerFeet();
   const Vec3 eyeHeight{0, ViewPosition().y - feet.y, 0};
@@ -196,6 +196,7 @@ std::optional<Vec3> FindSpotToUse(const SceneObject& object) {
       const Vec3 around = centre + AngleAxis(static_cast<float>(degrees), kUp) * kForward * radius;
       const std::optional<Vec3> spot = Navigation().NearestPoint({around.x, floor, around.z}, 0.6f);
       if (!spot || looseThings.At(*spot)) continue;
+      if (std::ranges::any_of(useless, [&](Vec3 tried) { return Distance(tried, *spot) < kHeadway; })) continue;
       // Arm's length for choice: clear of what swings open, and well within reach.
       const float awkwardness = 3 * std::abs(Length(Flat(*spot - centre)) - 1.3f);
       spots.emplace_back(WalkingDistance(feet, *spot) + awkwardness, *spot);

@@ -51,7 +51,7 @@ class Walker {
   double dodgeUntil_ = 0;
 };
 
-/// The walkable point, nearest by foot, from which the player can use the object.
-std::optional<Vec3> FindSpotToUse(const SceneObject& object);
+/// The walkable point, nearest by foot, from which the player can use the object; not one beside a `useless` one.
+std::optional<Vec3> FindSpotToUse(const SceneObject& object, const std::vector<Vec3>& useless);
 
 }  // namespace fm::playtest
