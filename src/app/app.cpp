@@ -2,9 +2,12 @@
 
 #include "app/simulation.h"
 #include "platform/input/input.h"
+#include "platform/render/model_library.h"
 #include "platform/scene/scene_manager.h"
 
 namespace fm {
+
+void PreloadLevelModels() { PreloadModels({"house", "cast"}); }
 
 App::App(const AppOptions& options) : engine_(options.seed) {
   AddSimulation(engine_, options.profileFolder, options.audio);

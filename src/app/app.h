@@ -18,6 +18,9 @@ struct AppOptions {
   Vec2 screenSize{1280, 720};
 };
 
+/// Starts reading what every level needs on another thread, so that the first does not wait for it.
+void PreloadLevelModels();
+
 /// One launch of the game, as the shipped program, the tools and the tests share it. It shows nothing until a
 /// `Display` is added to its engine.
 class App {

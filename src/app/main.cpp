@@ -7,7 +7,6 @@
 #include "platform/desktop/display.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/window_events.h"
-#include "platform/render/model_library.h"
 #include "platform/services/links.h"
 #include "platform/services/web_connectivity.h"
 #include "platform/storage/stored_settings.h"
@@ -16,7 +15,7 @@ namespace fm {
 namespace {
 
 void Play() {
-  PreloadModels({"house", "cast"});
+  PreloadLevelModels();
   App app({.seed = std::random_device()(),
            .profileFolder = StoredSettings::UserFolder(),
            .audio = AudioSystem::Device::Speakers});

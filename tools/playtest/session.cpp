@@ -111,7 +111,7 @@ void Session::Frame() {
   Engine& engine = NeedGame();
   if (options_.realTime) pacer_.Wait();
   ++frames_;
-  engine.RunFrame(1.0 / options_.fps, false);
+  options_.runFrame(engine, 1.0 / options_.fps);
   CheckLog();
   if (engine.IsQuitRequested()) {
     Print("the game has quit");
@@ -137,6 +137,7 @@ bool Session::WaitUntil(const std::function<bool()>& holds, float seconds) {
 }
 
 void Session::Print(std::string_view line) const {
+  if (options_.quiet) return;
   fmt::print("[{:.2f}] {}\n", Seconds(), line);
   std::fflush(stdout);
 }

@@ -23,6 +23,11 @@ struct Options {
   /// Empty: no pictures.
   std::filesystem::path shots;
   bool realTime = false;
+  bool quiet = false;
+  /// Runs a frame of that many seconds, for a tool that draws or times them.
+  std::function<void(Engine&, double)> runFrame = [](Engine& engine, double seconds) {
+    engine.RunFrame(seconds, false);
+  };
 };
 
 /// The device that a script holds: its profile, its clock, and the game when that runs.

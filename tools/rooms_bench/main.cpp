@@ -136,7 +136,7 @@ void RoomServerLoad(benchmark::State& state) {
     for (const double end = Now() + 0.2; Now() < end;) crowd.Serve(false);
   }
   const rusage usage = server.Stop();
-  if (crowd.seated < players || crowd.delays.empty()) return state.SkipWithError("not every player found a room");
+  if (crowd.seated < players || crowd.delays.empty()) throw std::runtime_error("not every player found a room");
 
   // From one client's send to the other's receipt, so the crowd's own polling is counted against the server.
   std::ranges::sort(crowd.delays);
@@ -146,7 +146,13 @@ void RoomServerLoad(benchmark::State& state) {
   state.counters["server_mb"] = double(usage.ru_maxrss) / 1024;
 }
 
-BENCHMARK(RoomServerLoad)->Name("room_server")->ArgName("matches")->Arg(1000)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(RoomServerLoad)
+    ->Name("room_server")
+    ->ArgName("matches")
+    ->Arg(50)
+    ->Arg(1000)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace fm

@@ -41,7 +41,7 @@ void Studio::Shoot(const std::string& label) {
   for (int frame = 0; frame < timedFrames_; ++frame) {
     const auto start = std::chrono::steady_clock::now();
     painter_.DrawBelowInterface(window_.Size());
-    glFinish();
+    window_.Finish();
     milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
   }
   std::ranges::sort(milliseconds);

@@ -27,8 +27,10 @@ void Display::Draw() {
     painters_->interface.ForgetPictures();
   }
   painters_->cameras.DrawBelowInterface(window_.Size());
-  painters_->interface.DrawInterface();
+  counts_ = painters_->interface.DrawInterface();
   painters_->cameras.DrawAboveInterface(window_.Size());
+  counts_.drawCalls += painters_->cameras.Counts().drawCalls;
+  counts_.triangles += painters_->cameras.Counts().triangles;
 }
 
 }  // namespace fm

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/render/draw_counts.h"
 #include "platform/render/window.h"
 #include "platform/scene/system.h"
 
@@ -17,12 +18,15 @@ class Display : public System {
   Window& GetWindow() { return window_; }
 
   void Draw() override;
+  /// Of the last frame, the interface included.
+  const DrawCounts& Counts() const { return counts_; }
 
  private:
   struct Painters;
 
   Window window_;
   std::unique_ptr<Painters> painters_;
+  DrawCounts counts_;
 };
 
 }  // namespace fm

@@ -116,6 +116,8 @@ void Window::SetIcon(const Bitmap& icon) {
 
 void Window::Present() { SDL_GL_SwapWindow(window_); }
 
+void Window::Finish() const { glFinish(); }
+
 Bitmap Window::Capture() const {
   Bitmap shot(Size());
   glBindFramebuffer(GL_FRAMEBUFFER, 0);

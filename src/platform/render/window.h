@@ -34,6 +34,8 @@ class Window {
 
   /// Shows what was drawn, in step with the display where it can.
   void Present();
+  /// Waits until all that was asked for has been drawn, for timing it.
+  void Finish() const;
   /// What was drawn since the last Present.
   Bitmap Capture() const;
 

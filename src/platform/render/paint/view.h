@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/math/math.h"
+#include "platform/render/draw_counts.h"
 
 namespace fm {
 
@@ -14,12 +15,6 @@ struct View {
   /// Pictures are drawn upside down, so that their first row is the top one as in every other texture.
   bool flipped = false;
   float vignette = 0;
-};
-
-/// What a frame cost.
-struct DrawCounts {
-  int drawCalls = 0;
-  int triangles = 0;
 };
 
 }  // namespace fm

@@ -65,7 +65,7 @@ Painter::Painter(CameraPictures cameraPictures) : tools_(std::make_unique<Tools>
 
 Painter::~Painter() = default;
 
-void Painter::DrawInterface() {
+DrawCounts Painter::DrawInterface() {
   tools_->batch.Begin(Input().ScreenSize());
   const auto pass = [this](void (Element::*paint)(Painter&, const Appearance&)) {
     return [this, paint](Element& element, const Appearance& appearance) {
@@ -76,6 +76,7 @@ void Painter::DrawInterface() {
   };
   WalkInterface(Input().ScreenSize(), pass(&Element::Paint), pass(&Element::PaintOver));
   tools_->batch.End();
+  return tools_->batch.Counts();
 }
 
 void Painter::ForgetPictures() {

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string_view>
 
+#include "platform/render/draw_counts.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
 
@@ -37,7 +38,7 @@ class Painter {
   ~Painter();
 
   /// Draws every canvas over what is on the screen.
-  void DrawInterface();
+  DrawCounts DrawInterface();
   /// Lets go of the pictures, which load again when they are next shown.
   void ForgetPictures();
 

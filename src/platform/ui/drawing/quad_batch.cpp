@@ -44,6 +44,7 @@ void QuadBatch::Begin(Vec2 screen) {
   array_.Bind();
   clip_ = {Vec2(0), screen};
   texture_ = nullptr;
+  counts_ = {};
 }
 
 void QuadBatch::Use(const gl::Texture& texture) {
@@ -74,6 +75,8 @@ void QuadBatch::Flush() {
   texture_->Bind();
   buffer_.Upload(vertices_, GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  ++counts_.drawCalls;
+  counts_.triangles += static_cast<int>(vertices_.size() / 3);
   vertices_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "platform/render/draw_counts.h"
 #include "platform/render/gl/buffer.h"
 #include "platform/render/gl/program.h"
 #include "platform/render/gl/texture.h"
@@ -29,6 +30,8 @@ class QuadBatch {
   void Quad(const ScreenBox& box, const Area& area, const Area& uv, Vec4 tint);
   void Flush();
   void End();
+  /// Since `Begin`.
+  const DrawCounts& Counts() const { return counts_; }
 
  private:
   struct Vertex {
@@ -43,6 +46,7 @@ class QuadBatch {
   std::vector<Vertex> vertices_;
   const gl::Texture* texture_ = nullptr;
   Area clip_;
+  DrawCounts counts_;
 };
 
 }  // namespace fm
