@@ -1,0 +1,123 @@
+#include <set>
+
+#include "characters/player/player_controller.h"
+#include "core/game_manager.h"
+#include "core/hud/hud.h"
+#include "interaction/doors/closet_doors_open.h"
+#include "interaction/doors/door_manual.h"
+#include "interaction/doors/interactable_door.h"
+#include "interaction/locks/door_lock_manager.h"
+#include "interaction/locks/padlock.h"
+#include "interaction/locks/player_enterence_tracker.h"
+#include "interaction/locks/window_lock_manager.h"
+#include "interaction/props/appliances.h"
+#include "interaction/props/swinging_props.h"
+#include "interaction_test.h"
+#include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
+
+namespace fm {
+namespace {
+
+using FittingsTest = InteractionTest;
+
+// Profiles hold these indexes, and a match names doors over the network.
+TEST_F(FittingsTest, EntrancesKeepTheirIndexesAndDoorsTheirOwnNames) {
+  const GameManager& hub = *GameManager::Instance;
+  std::set<std::string> entrances;
+  for (const PlayerEnterenceTracker* tracker : Scenes().FindAll<PlayerEnterenceTracker>()) {
+    const int id = tracker->enterenceId;
+    const SceneObject& listed = tracker->enterenceType == EnterenceType::door
+                                    ? hub.doorLockManager->allDoors.at(id)->Object()
+                                    : hub.windowLockManager->allWindows.at(id)->Object();
+    EXPECT_EQ(tracker->Object().Parent(), &listed);
+    entrances.insert(fmt::format("{} {}", id, listed.Name()));
+  }
+  EXPECT_THAT(entrances, testing::IsSupersetOf({"0 FrontDoor", "1 BackDoor", "2 GardenDoor", "3 ShedDoor",
+                                                "4 SaunaDoor", "0 LoungeWindow", "1 DiningRoomWindow",
+                                                "2 PianoRoomWindow", "3 ShedWindow", "4 SaunaWindow"}));
+  for (const DoorManual* door : Scenes().FindAll<DoorManual>()) {
+    EXPECT_EQ(Scenes().FindByName(door->Object().Name()), &door->Object());
+  }
+}
+
+TEST_F(FittingsTest, StoredNonsenseIsSkippedAndAnOpenPadlockTakesNoKey) {
+  DoorLockManager& locks = *GameManager::Instance->doorLockManager;
+  locks.LockDoors({{-1}, {99}, {1, static_cast<doorKeyColor>(7)}, {0, doorKeyColor::BLUE}});
+  locks.PlaceTrapsNearDoors({{99, doorKeyColor::RED, true}});
+  GameManager::Instance->windowLockManager->LockWindows({{99}});
+  EXPECT_FALSE(locks.allDoors[1]->isLocked);
+
+  DoorLocked& padlock = *locks.allDoors[0]->LockOnDoor;
+  ItemCollection& key = AddItem("bluedoorkey");
+  ASSERT_TRUE(padlock.CheckDependency(&key));
+  padlock.ApplyItem(key, nullptr, true);
+  EXPECT_FALSE(padlock.CheckDependency(&key));
+}
+
+TEST_F(FittingsTest, ADoorSwingsAwayFromThePlayer) {
+  DoorManual& door = *Named("FrontDoor").Get<DoorManual>();
+  for (const auto& [side, yaw] : {std::pair{"FrontDoorOutside", -90}, {"FrontDoorInside", 90}}) {
+    Surroundings::Player().Object().SetPosition(Named(side).Position());
+    RunFrames(3);
+    door.InterActDoor();
+    RunSeconds(2);
+    EXPECT_NEAR(SignedAngle(door.doorPivot->LocalEuler().y), yaw, 1);
+    door.InterActDoor();
+    RunSeconds(2);
+  }
+}
+
+TEST_F(FittingsTest, ATapGoesOnlyToWhatIsUnderViewNow) {
+  const ItemCollection& apple = Collect(AddItem("fruit"));
+  SceneObject& door = Add("{BoxCollider: {}, DoorManual: {}}");
+  SceneObject& teacher = Add("{BoxCollider: {}}");
+  teacher.SetParent(GameManager::Instance->neighbor);
+  SceneObject& drawer = Add("{BoxCollider: {}, EnvironmentInteractable: {isIterative: false}}");
+  Present(teacher);
+  ASSERT_TRUE(Surroundings::Hud().isCrossHairFocused());
+  Present(door);
+  Present(drawer);
+  TapInteract();
+  RunSeconds(0.5);
+  EXPECT_FALSE(drawer.Get<InteractableItem>()->isInteractable);
+  EXPECT_FALSE(door.Get<DoorManual>()->isOpen);
+  EXPECT_TRUE(apple.IsCarried());
+}
+
+TEST_F(FittingsTest, ACupboardAdoptsItsPlaceholder) {
+  Build(R"({from: placers/placeholder, at: Hall/Cupboard, with: {as: ClosetDoorsOpen, item: CABIN},
+            ClosetDoorsOpen: {objectsToDisable: LooseVase, objectsDisableTime: 0.5}})");
+  RunFrames(3);
+  Named("Hall/Cupboard").Get<ClosetDoorsOpen>()->OnInteraction();
+  RunSeconds(0.6);
+  EXPECT_FALSE(Named("LooseVase").IsActive());
+}
+
+TEST_F(FittingsTest, TheRadioForgetsATuneThatWasCutShort) {
+  RadioOperator& radio = *Scenes().Find<RadioOperator>();
+  radio.OnInteraction();
+  radio.OnInteraction();
+  RunSeconds(2);
+  radio.OnInteraction();
+  RunSeconds(Audio().LengthOf(radio.Sound->clip) - 1);
+  radio.OnInteraction();
+  EXPECT_FALSE(radio.Sound->IsPlaying());
+}
+
+TEST_F(FittingsTest, TheHorseRocksUntilItIsStopped) {
+  ToyHorseMovement& horse = *Scenes().Find<ToyHorseMovement>();
+  const auto isRocking = [&] {
+    const Quat before = horse.Object().Rotation();
+    RunSeconds(0.2);
+    return AngleBetween(before, horse.Object().Rotation()) > 1;
+  };
+  horse.OnInteraction();
+  RunSeconds(4.3);
+  EXPECT_TRUE(isRocking());
+  horse.OnInteraction();
+  EXPECT_FALSE(isRocking());
+}
+
+}  // namespace
+}  // namespace fm
