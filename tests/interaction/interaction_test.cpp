@@ -14,7 +14,7 @@ namespace fm {
 InteractionTest::InteractionTest() {
   CentralVariables::GAME_TYPE = gType::single;
   Constant::CurrLevel = 2;
-  LevelSpawner::forcedVariation = Template("levels/trials/quiet_house");
+  LevelSpawner::forcedVariation = Template("levels/trials/teacher_asleep");
   Scenes().LoadNow(Constant::SCENE::GAME_PLAY);
   RunSeconds(0.5);
 }

@@ -86,7 +86,7 @@ TEST_F(InventoryTest, EveryItemThrownAtAWallComesToRestOnThisSideOfIt) {
   for (const InventoryItem& entry : InventoryList::instance->inventoryItems) {
     if (!entry.itemPrefab || entry.itemName == ItemName::GLOVES) continue;
     SCOPED_TRACE(entry.inventoryName);
-    player.SetPose({{kWall + 0.32f, 0, 3.1f}, FromEuler({0, 270, 0})});
+    player.SetPose({{kWall + 0.32f, 0, 3.1f}, FromEuler({0, Random().Float(235, 305), 0})});
     Inventory().GetItemFromStock(entry.itemName);
     EXPECT_TRUE(Surroundings::Hands().HasItemInHand(entry.itemName));
     const Ref<ItemCollection> item = Inventory().currentItem;
@@ -96,7 +96,7 @@ TEST_F(InventoryTest, EveryItemThrownAtAWallComesToRestOnThisSideOfIt) {
     const Bounds bounds = item->objectCollider->WorldBounds();
     EXPECT_GT(bounds.least.x, kWall - 0.08f);
     EXPECT_GT(bounds.least.y, -0.08f);
-    EXPECT_LT(bounds.least.y, 0.9f);
+    EXPECT_LT(bounds.least.y, 1.2f);  // some land on the back of the sofa
     item->Object().DestroyNow();
   }
 }

@@ -128,9 +128,8 @@ TEST_F(PlacerTest, ContentThatCannotWorkIsRefusedWithItsLine) {
       {"{LevelData: {PlayerStartPosition: ., NeighbourStartPosition: ., windowsToLock: [{windowIndex: 99}]}}",
        "windowsToLock names index 99"}};
   for (const auto& [yaml, problem] : cases) {
-    EXPECT_THAT([&text = yaml] { Build(text); },
-                testing::ThrowsMessage<ContentError>(
-                    testing::AllOf(testing::HasSubstr("test.yaml:1"), testing::HasSubstr(problem))));
+    EXPECT_THAT([&text = yaml] { Build(text); }, testing::ThrowsMessage<ContentError>(testing::AllOf(
+                                                     testing::HasSubstr("test.yaml:1"), testing::HasSubstr(problem))));
   }
 }
 

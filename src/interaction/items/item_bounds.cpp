@@ -7,9 +7,10 @@ namespace fm {
 
 namespace {
 
-constexpr float kDeepestFall = 30;    // metres
-constexpr float kRestingGap = 0.3f;   // up to this far above the ground, an object leans on something
-constexpr float kBodyRadius = 0.25f;  // within this of the player's eyes there is never a wall
+constexpr float kDeepestFall = 30;     // metres
+constexpr float kRestingGap = 0.3f;    // up to this far above the ground, an object leans on something
+constexpr float kDeepestDent = 0.05f;  // a thin thing that lands on its edge can stick in the floor
+constexpr float kBodyRadius = 0.25f;   // within this of the player's eyes there is never a wall
 
 Bounds SolidBounds(const SceneObject& object) {
   for (const Collider* collider : object.GetAll<Collider>()) {
@@ -44,7 +45,7 @@ bool LowerOntoGround(SceneObject& object) {
   const auto hit = Physics().Raycast({bounds.Center(), -kUp}, kDeepestFall, ground, Triggers::Ignore);
   if (!hit) return false;
   const float gap = hit->distance - halfHeight;
-  if (gap > kRestingGap) object.SetPosition(object.Position() - kUp * gap);
+  if (gap > kRestingGap || gap < -kDeepestDent) object.SetPosition(object.Position() - kUp * gap);
   return true;
 }
 

@@ -7,7 +7,7 @@ namespace fm {
 /// Moves a loose object from `from` towards `to`, stopping short of whatever it would otherwise stick in.
 void MoveClearOfWalls(SceneObject& object, Vec3 from, Vec3 to);
 
-/// Puts a loose object that hangs in the air on what is below it. False when nothing is.
+/// Puts a loose object that hangs in the air, or sticks in the floor, on what is below it. False when nothing is.
 bool LowerOntoGround(SceneObject& object);
 
 }  // namespace fm

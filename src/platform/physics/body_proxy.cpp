@@ -6,6 +6,8 @@ namespace fm {
 namespace {
 
 constexpr float kFastest = 40;  // metres a second
+/// Of a spinning box. Sweeps follow only its centre, so a faster corner would cut through a floor and stick there.
+constexpr float kFastestCorner = 2;
 
 std::unique_ptr<btConvexShape> MakeShape(const BodyProxy::Outline& outline) {
   if (outline.isBall) return std::make_unique<btSphereShape>(outline.halfSize.x);
@@ -75,7 +77,9 @@ void BodyProxy::BeforeStep(float gravity) {
   body.setAngularFactor(owner.freezeRotation ? 0 : 1);
   body.setLinearVelocity(
       ToBullet(ClampLength(owner.velocity + std::exchange(owner.pendingVelocity_, Vec3(0)), kFastest)));
-  body.setAngularVelocity(ToBullet(owner.freezeRotation ? Vec3(0) : owner.angularVelocity));
+  const Vec3 spin = owner.freezeRotation ? Vec3(0) : owner.angularVelocity;
+  body.setAngularVelocity(
+      ToBullet(outline.isBall ? spin : ClampLength(spin, kFastestCorner / Length(outline.halfSize))));
   centerBeforeStep = Center();
 }
 
