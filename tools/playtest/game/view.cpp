@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "interaction/inventory/inventory_manager.h"
+#include "interaction/items/item_collection.h"
+#include "interaction/placers/item_placer.h"
+#include "interaction/surroundings.h"
 #include "playtest/script/line.h"
 
 namespace fm::playtest {
@@ -40,7 +44,7 @@ const std::vector<Vec3>& SamplePoints() {
 std::optional<Vec3> FindAimWithin(float tremor, const SceneObject& object, Vec3 eye, float reach, LayerMask layers) {
   for (const Collider* collider : CollidersOf(object, layers)) {
     const auto hits = [&](Vec3 direction) {
-      const std::optional<RayHit> hit = Physics().Raycast({eye, direction}, reach, layers);
+      const std::optional<RayHit> hit = GazeTowards(object, {eye, direction}, reach, layers);
       return hit && &hit->Object() == &collider->Object();
     };
     const Bounds bounds = collider->WorldBounds();
@@ -70,6 +74,16 @@ Vec2 AnglesOf(Vec3 direction) {
 Vec3 CentreOf(const SceneObject& object) {
   const std::vector<Collider*> colliders = CollidersOf(object, PhysicsWorld::DefaultLayers());
   return colliders.empty() || colliders.size() > 4 ? object.Position() : colliders[0]->WorldBounds().Center();
+}
+
+std::optional<RayHit> GazeTowards(const SceneObject& object, const Ray& ray, float reach, LayerMask layers) {
+  const std::optional<RayHit> hit = Physics().Raycast(ray, reach, layers);
+  if (!hit || !hit->collider->isTrigger || hit->Object().IsInside(object)) return hit;
+  const ItemPlacer* zone = hit->Object().Get<ItemPlacer>();
+  const bool isAir = zone && !zone->IsHybridNature() && !zone->CheckDependency(Surroundings::Inventory().currentItem);
+  if (!isAir || !(object.Get<ItemCollection>() || object.Get<ItemPlacer>())) return hit;
+  const float inside = hit->distance + 0.01f;
+  return GazeTowards(object, {ray.At(inside), ray.direction}, std::max(reach - inside, 0.0f), layers);
 }
 
 std::optional<Vec3> FindAim(const SceneObject& object, Vec3 eye, float reach, LayerMask layers) {

@@ -18,6 +18,8 @@ Vec2 AnglesOf(Vec3 direction);
 
 /// The middle of its colliders, or else its position.
 Vec3 CentreOf(const SceneObject& object);
+/// What a look for that object meets. As in the game, a placer's zone that does not take the held item hides no item.
+std::optional<RayHit> GazeTowards(const SceneObject& object, const Ray& ray, float reach, LayerMask layers);
 /// A point at which a ray from `eye` hits the object within `reach`, as central as there is one.
 std::optional<Vec3> FindAim(const SceneObject& object, Vec3 eye, float reach, LayerMask layers);
 

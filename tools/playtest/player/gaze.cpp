@@ -64,7 +64,8 @@ void LookAt(Session& session, SceneObject& object) {
 }
 
 bool IsUnderCrosshair(const SceneObject& object) {
-  const std::optional<RayHit> hit = Physics().Raycast(NeedCamera().ViewportRay(Vec2(0.5f)), GazeReach(), GazeLayers());
+  const std::optional<RayHit> hit =
+      GazeTowards(object, NeedCamera().ViewportRay(Vec2(0.5f)), GazeReach(), GazeLayers());
   return hit && hit->Object().IsInside(object);
 }
 
