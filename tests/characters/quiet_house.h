@@ -15,6 +15,8 @@ namespace fm {
 /// The real gameplay scene with an empty level: the teacher in the hall, the player out in the street.
 class QuietHouse : public GameTest {
  protected:
+  explicit QuietHouse(uint64_t seed = 1) : GameTest(seed) {}
+
   /// Loads the scene and runs its first frame. She takes her first task in the next.
   void Begin(const std::vector<TaskName>& script = {});
   /// False when the time ran out first.

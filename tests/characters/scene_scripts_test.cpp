@@ -80,6 +80,31 @@ children:
   EXPECT_EQ(Day().navAgent->speed, 1.5f);
 }
 
+TEST_F(TeacherZoneTest, AZoneShiftsHerRigWhileSheIsInsideAndSendsHerOn) {
+  Begin({TaskName::SitOnSofa1});
+  Build(R"(
+at: Hall/Spot2
+layer: IgnoreRays
+BoxCollider: {size: 3, isTrigger: true}
+CameraAngleChange: {Angle: 90, Pos: [0, 0.2, 0]}
+DisableCamera: {CameraReference: InsetCamera}
+HitMordra: {FinalPoint: Kitchen/Centre})");
+  ASSERT_TRUE(RunUntil([] { return Day().SecondaryCamera->LocalPosition().y > 0; }));
+  EXPECT_FALSE(Teacher().secondaryCamera->IsActive());
+  EXPECT_TRUE(RunUntil([] { return Distance(HerPlace(), Named("Kitchen/Centre").Position()) < 0.5f; }));
+  EXPECT_EQ(Day().SecondaryCamera->LocalPosition(), Vec3(0));
+}
+
+TEST_F(SceneCameraTest, HandGoalsDrawAHandToItsTarget) {
+  Build(R"(
+model: cast/intruder
+Animator: {graph: intruder}
+CharacterIK: {Hand_Target_R: Handle, isActiveIK: true}
+children: [{name: Handle, position: [0.15, 1.05, 0.25]}])");
+  RunSeconds(2);
+  EXPECT_LT(Distance(Named("RightHand").Position(), Named("Handle").Position()), 0.02f);
+}
+
 TEST_F(TeacherZoneTest, ABlockedCameraCutsToAClearSpot) {
   Begin();
   const SceneObject& camera = Build(R"(

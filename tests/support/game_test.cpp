@@ -6,7 +6,7 @@
 
 namespace fm {
 
-GameTest::GameTest() : engine(std::make_unique<Engine>(1)) {
+GameTest::GameTest(uint64_t seed) : engine(std::make_unique<Engine>(seed)) {
   Log::SetSink([this](std::string_view line) { log.emplace_back(line); });
   AddSimulation(*engine, "", AudioSystem::Device::None);
 }

@@ -14,7 +14,7 @@ namespace fm {
 /// A launched platform with no scene, window or profile on disk. An error in the log fails the test.
 class GameTest : public testing::Test {
  protected:
-  GameTest();
+  explicit GameTest(uint64_t seed = 1);
   ~GameTest() override;
 
   /// Builds one object tree from YAML, as a template's file would hold it.

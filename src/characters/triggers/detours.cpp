@@ -52,10 +52,9 @@ class ActionAtAHurdle : public TeacherTrigger {
 
   void OnTeacherEntered(SceneObject& /*teacher*/) override {
     if (objCol) objCol->SetEnabled(false);
-    if (ShouldCameraFull) {
-      Inset().viewport = {0, 0, 1, 1};
-    } else if (ShouldCameraHalf) {
-      Inset().viewport = {0, 0.3f, 0.7f, 0.7f};
+    if (ShouldCameraFull || ShouldCameraHalf) {
+      Inset().viewport = ShouldCameraFull ? Vec4(0, 0, 1, 1) : Vec4(0, 0.3f, 0.7f, 0.7f);
+      Inset().output = Camera::Output::AboveInterface;
     }
     WayPointMovement& routine = TeacherRoutine();
     routine.navAgent->speed = navAgentSpeedOnHurdle;
@@ -67,6 +66,7 @@ class ActionAtAHurdle : public TeacherTrigger {
   void EnableNavMesh() {
     TeacherRoutine().navAgent->speed = 1.5f;
     Inset().viewport = viewportBefore_;
+    Inset().output = Camera::Output::Picture;
   }
 
   Vec4 viewportBefore_{0};
