@@ -114,11 +114,8 @@ void LevelSpawner::CreateLevel() {
   const GameManager& hub = *GameManager::Instance;
   HUD& hud = *hub.mhud;
 
-  // Asleep at first, so that its objects find their level as they wake.
-  SceneObject& copy = Scenes().Spawn(ChooseVariation(), {.wake = false});
-  currentLevelObject = copy.Get<LevelData>();
+  currentLevelObject = Scenes().Spawn(ChooseVariation()).Get<LevelData>();
   LevelData& level = *currentLevelObject;
-  copy.SetActive(true);
   level.StartObjectManipulation();
 
   hub.hintManager->ReplaceContextualHints(level.contexualHints);
