@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "platform/base/log.h"
 #include "playtest/game/report.h"
 #include "playtest/script/script.h"
 
@@ -25,6 +26,7 @@ void ReportFailure(Session& session, const std::string& where, const StepFailed&
     session.Shot("failure");
   }
   fmt::print(stderr, "{}\n  FAILED at {:.2f} s: {}\n", where, session.Seconds(), failure.what());
+  Log::SetSink([](std::string_view) {});  // the failure stays the last thing said
 }
 
 /// False when a step has failed.
