@@ -3,6 +3,7 @@
 #include "front_end/consent/consent_panels.h"
 #include "front_end/menu/level_screen.h"
 #include "front_end/menu/main_menu.h"
+#include "front_end/menu/scene_package_manager.h"
 #include "front_end/story/paging.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/links.h"
@@ -76,6 +77,29 @@ TEST_F(MenuTest, OnASlowDeviceNoWaitingScreenFollowsTheConnectionError) {
   EXPECT_TRUE(menu.ErrorPanel->IsActive());
   EXPECT_FALSE(menu.waitingBG->IsActive());
   EXPECT_EQ(menu.CoinsValueInMenu->text, "60");
+}
+
+TEST_F(MenuTest, ASecondProbeThatSucceedsLeadsIntoTheMatch) {
+  OpenMenu({{"CURRENTBALANCE", 60}, {"MultiplayerUnlockedFirstTime", 1}}).MultiPlayerButtonPressed();
+  RunSeconds(1.5);
+  engine->Provide<Connectivity>(std::make_unique<FixedConnectivity>(true));
+  for (int frame = 0; frame < 60 && Scenes().ActiveScene() == "Menu"; ++frame) RunFrames(1);
+  EXPECT_EQ(Scenes().ActiveScene(), "GamePlay");
+  EXPECT_EQ(Logged("Menu:Multiplayer:InternetNotAvailable"), 0);
+}
+
+TEST_F(MenuTest, TheScenePackageIsStoredOnlyWhenItIsWhole) {
+  MainMenu& menu = OpenMenu({});
+  for (const bool whole : {false, true}) {
+    menu.scenePackageManager->contentName = whole ? "Splash" : "Missing";
+    Named("PackageFailure").SetActive(false);
+    menu.Episode3Tap();
+    RunSeconds(2);
+    EXPECT_FALSE(menu.DwnObj->IsActive());
+    EXPECT_EQ(Stored().Has("SetEP3Downloaded"), whole);
+    EXPECT_EQ(menu.LevelScreenEP3->IsActive(), whole);
+    EXPECT_EQ(Named("PackageFailure").IsActive(), !whole);
+  }
 }
 
 TEST_F(MenuTest, ConsentChangedInTheSettingsReachesTheAdService) {

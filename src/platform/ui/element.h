@@ -28,6 +28,8 @@ class Element : public Component {
   virtual void Paint(Painter& /*painter*/, const Appearance& /*appearance*/) {}
   /// Paints over the object's children.
   virtual void PaintOver(Painter& /*painter*/, const Appearance& /*appearance*/) {}
+  /// Whether it fills the screen so that nothing beneath shows.
+  virtual bool HidesAllBeneath(const Appearance& /*appearance*/) const { return false; }
   /// Whether it keeps a finger from what lies beneath.
   virtual bool StopsTouches() const { return false; }
 };

@@ -1,6 +1,7 @@
 #include "platform/ui/image.h"
 
 #include "platform/content/type.h"
+#include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/drawing/painter.h"
@@ -23,6 +24,11 @@ void Image::Describe(Type<Image>& type) {
 
 void Image::Arrange() {
   if (camera) camera->SetPictureSize(BoxOf(Object()).size * Canvas::PixelsPerUnit());
+}
+
+bool Image::HidesAllBeneath(const Appearance& appearance) const {
+  if (!picture || !blocks || fit != ImageFit::Cover || fill < 1 || color.a * appearance.tint.a < 1) return false;
+  return glm::distance(appearance.box.Bounds().Within(appearance.clip).Size(), Input().ScreenSize()) < 1;
 }
 
 void Image::Paint(Painter& painter, const Appearance& appearance) {

@@ -20,6 +20,8 @@ class Image : public Element {
 
   void Arrange() override;
   void Paint(Painter& painter, const Appearance& appearance) override;
+  /// A picture that covers and blocks is taken to be opaque.
+  bool HidesAllBeneath(const Appearance& appearance) const override;
   bool StopsTouches() const override { return blocks; }
 
   /// Without one, nothing is drawn; for a plain colour, tint ui/white.

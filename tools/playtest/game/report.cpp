@@ -4,7 +4,6 @@
 
 #include "platform/input/input.h"
 #include "platform/platform.h"
-#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/walk.h"
 #include "playtest/game/finder.h"
@@ -12,18 +11,11 @@
 namespace fm::playtest {
 namespace {
 
-bool HidesEverythingBeneath(const Element& element, const Appearance& appearance) {
-  const auto* image = dynamic_cast<const Image*>(&element);
-  const Vec2 covered = appearance.box.Bounds().Within(appearance.clip).Size();
-  return image && image->blocks && image->picture && image->color.a * appearance.tint.a == 1 &&
-         glm::distance(covered, Input().ScreenSize()) < 1;
-}
-
 template <class Kind>
 std::vector<const Kind*> Drawn() {
   std::vector<const Kind*> drawn;
   const auto before = [&](const Element& element, const Appearance& appearance) {
-    if (HidesEverythingBeneath(element, appearance)) drawn.clear();
+    if (element.HidesAllBeneath(appearance)) drawn.clear();
     const auto* match = dynamic_cast<const Kind*>(&element);
     if (match && appearance.tint.a > 0 && !appearance.box.Bounds().Within(appearance.clip).IsEmpty()) {
       drawn.push_back(match);

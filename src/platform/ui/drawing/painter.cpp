@@ -67,8 +67,17 @@ Painter::~Painter() = default;
 
 DrawCounts Painter::DrawInterface() {
   tools_->batch.Begin(Input().ScreenSize());
-  const auto pass = [this](void (Element::*paint)(Painter&, const Appearance&)) {
-    return [this, paint](Element& element, const Appearance& appearance) {
+  // Stacked backdrops cost a software renderer milliseconds each.
+  const Element* lowestSeen = nullptr;
+  const auto findLowest = [&](const Element& element, const Appearance& appearance) {
+    if (element.HidesAllBeneath(appearance)) lowestSeen = &element;
+  };
+  WalkInterface(Input().ScreenSize(), findLowest, [](auto&&...) {});
+
+  const auto pass = [&](void (Element::*paint)(Painter&, const Appearance&)) {
+    return [&, paint](Element& element, const Appearance& appearance) {
+      if (&element == lowestSeen) lowestSeen = nullptr;
+      if (lowestSeen) return;
       if (appearance.box.Bounds().Within(appearance.clip).IsEmpty() || appearance.tint.a <= 0) return;
       tools_->batch.Clip(appearance.clip);
       (element.*paint)(*this, appearance);
