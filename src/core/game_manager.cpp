@@ -57,6 +57,7 @@ void GameManager::Describe(Type<GameManager>& type) {
   type.Field("IsInputAllowed", &GameManager::IsInputAllowed);
   type.Field("canUpdateContext", &GameManager::canUpdateContext);
   type.Field("STARS", &GameManager::STARS);
+  type.Action("AddKeyToInventory", &GameManager::AddKeyToInventory);
   type.Action("ShowLevelWin", &GameManager::ShowLevelWin);
 }
 

@@ -52,7 +52,7 @@ REGISTER_COMPONENT(Finish);
 void Finish::Describe(Type<Finish>& type) { type.Field("reached", &Finish::reached).Required(); }
 
 void Finish::OnTriggerEntered(Collider& other) {
-  if (other.Object().Name() == "Neighbor" && reached->IsActiveSelf()) Start(End());
+  if (other.HasTag(Constant::TAG::ENEMY) && reached->IsActiveSelf()) Start(End());
 }
 
 Routine Finish::End() {

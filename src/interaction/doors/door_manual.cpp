@@ -26,6 +26,7 @@ void DoorManual::Describe(Type<DoorManual>& type) {
   type.Field("isOpen", &DoorManual::isOpen);
   type.Field("isLocked", &DoorManual::isLocked);
   type.Field("isMainDoor", &DoorManual::isMainDoor);
+  type.Field("isClosedDoor", &DoorManual::isClosedDoor);
   type.Field("trapPlacingPoint", &DoorManual::trapPlacingPoint);
   type.Field("doorPivot", &DoorManual::doorPivot);
   type.Field("doorPivot2", &DoorManual::doorPivot2);
@@ -41,6 +42,7 @@ void DoorManual::Describe(Type<DoorManual>& type) {
   type.Field("timeForEnableObjectsOnClose", &DoorManual::timeForEnableObjectsOnClose);
   type.Field("objectsToDisableOnClose", &DoorManual::objectsToDisableOnClose);
   type.Field("timeForDisableObjectsOnClose", &DoorManual::timeForDisableObjectsOnClose);
+  type.Action("SetLocked", &DoorManual::SetLocked);
   type.Action("InterActDoor", &DoorManual::InterActDoor);
 }
 

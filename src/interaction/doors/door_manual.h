@@ -22,6 +22,7 @@ class DoorManual : public Component {
   /// Only the leaves' motion.
   void OpenDoorManually();
   void CloseDoorManually();
+  void SetLocked(bool locked) { isLocked = locked; }
   bool IsOpenDoor() const { return isOpen; }
   /// Binds `InterActDoor` to the interact button, or releases it.
   void Toggle_PlayerDoorActivity(bool b);

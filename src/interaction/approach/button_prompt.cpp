@@ -1,0 +1,68 @@
+#include "characters/player/player_controller.h"
+#include "core/hud/hud.h"
+#include "interaction/approach/interactable.h"
+#include "interaction/surroundings.h"
+#include "interaction/view/interaction_with_view.h"
+#include "platform/physics/physics_world.h"
+#include "platform/platform.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/text.h"
+
+namespace fm {
+
+/// Goes on the canvas of an object's own button, which lies over the HUD's interact button. The canvas shows only while
+/// the player has control and looks at `target`, so that a zone that reaches through a wall, or overlaps another or a
+/// door, takes no press that was meant for something else.
+class ButtonPrompt : public Component {
+ public:
+  static void Describe(Type<ButtonPrompt>& type) {
+    type.Field("button", &ButtonPrompt::button).Required();
+    type.Field("zone", &ButtonPrompt::zone).Required();
+    type.Field("target", &ButtonPrompt::target).Required();
+    type.Field("label", &ButtonPrompt::label).Required();
+    type.Field("text", &ButtonPrompt::text);
+    type.Field("refusal", &ButtonPrompt::refusal);
+  }
+
+  void OnCheck() const override { Require(Object().Get<Canvas>(), "ButtonPrompt needs a Canvas beside it"); }
+
+  void OnCreated() override {
+    canvas_ = Object().Get<Canvas>();
+    owner_ = zone->Object().Get<Interactable>();
+  }
+
+  void OnFrame() override {
+    // A spent target must not hide what it has uncovered.
+    target->SetEnabled(zone->IsEnabled());
+    canvas_->SetEnabled(button->Object().IsActive() && IsLookedAt());
+    if (!canvas_->IsEnabled()) return;
+    const bool isRefusing = owner_ && !owner_->Accepts();
+    label->text = isRefusing ? refusal : text;
+  }
+
+  void OnDisabled() override {
+    if (target) target->SetEnabled(false);
+  }
+
+  Ref<Button> button;
+  Ref<Collider> zone, target;
+  Ref<Text> label;
+  /// What a press does, and what the player lacks for it.
+  std::string text, refusal;
+
+ private:
+  bool IsLookedAt() const {
+    if (!Surroundings::Hud().HUDITems->IsActive()) return false;
+    const InteractionWithView& gaze = *Surroundings::Player()._interactionWithView;
+    const SceneObject& eye = Surroundings::PlayerCamera();
+    const auto hit = Physics().Raycast({eye.Position(), eye.Forward()}, gaze.viewDistance, gaze.layerContainingObjects);
+    return hit && hit->Object().IsInside(zone->Object());
+  }
+
+  Ref<Canvas> canvas_;
+  Ref<Interactable> owner_;
+};
+REGISTER_COMPONENT(ButtonPrompt);
+
+}  // namespace fm
