@@ -5,7 +5,6 @@
 #include "interaction/view/interaction_with_view.h"
 #include "platform/physics/physics_world.h"
 #include "platform/platform.h"
-#include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 
@@ -34,19 +33,20 @@ class ButtonPrompt : public Component {
 
   void OnFrame() override {
     // A spent target must not hide what it has uncovered.
-    target->SetEnabled(zone->IsEnabled());
-    canvas_->SetEnabled(button->Object().IsActive() && IsLookedAt());
-    if (!canvas_->IsEnabled()) return;
+    target->SetActive(zone->IsEnabled());
     const bool isRefusing = owner_ && !owner_->Accepts();
-    label->text = isRefusing ? refusal : text;
+    canvas_->SetEnabled(zone->IsEnabled() && (button->IsActive() || isRefusing) && IsLookedAt());
+    if (canvas_->IsEnabled()) label->text = isRefusing ? refusal : text;
   }
 
   void OnDisabled() override {
-    if (target) target->SetEnabled(false);
+    if (target) target->SetActive(false);
   }
 
-  Ref<Button> button;
-  Ref<Collider> zone, target;
+  Ref<SceneObject> button;
+  Ref<Collider> zone;
+  /// What the look is to hit, below the zone's object. It is there for as long as the zone is.
+  Ref<SceneObject> target;
   Ref<Text> label;
   /// What a press does, and what the player lacks for it.
   std::string text, refusal;
