@@ -1,4 +1,5 @@
 #include "interaction/approach/button_zone.h"
+
 #include "core/game_manager.h"
 #include "core/state/constant.h"
 #include "platform/physics/collider.h"

@@ -1,4 +1,5 @@
 #include "interaction/approach/chokey.h"
+
 #include "interaction/approach/swing.h"
 #include "platform/audio/audio_source.h"
 #include "platform/platform.h"

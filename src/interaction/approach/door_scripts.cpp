@@ -56,7 +56,8 @@ class DoorKnock : public Component {
 
   void OnCheck() const override {
     const SceneObject* parent = Object().Parent();
-    Require(Object().Get<AudioSource>() && parent && parent->Parent(), "DoorKnock needs an AudioSource and a grandparent");
+    Require(Object().Get<AudioSource>() && parent && parent->Parent(),
+            "DoorKnock needs an AudioSource and a grandparent");
   }
 
   void OnEnabled() override {

@@ -1,4 +1,5 @@
 #include "interaction/approach/interactable.h"
+
 #include "core/game_manager.h"
 #include "core/guidance/instructions_manager.h"
 #include "core/hud/hud.h"

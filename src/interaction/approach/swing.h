@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/timing/tweens.h"
 #include "platform/scene/scene_object.h"
+#include "platform/timing/tweens.h"
 
 namespace fm {
 

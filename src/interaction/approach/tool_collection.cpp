@@ -1,4 +1,5 @@
 #include "interaction/approach/tool_collection.h"
+
 #include "core/sound/sound_manager.h"
 #include "interaction/surroundings.h"
 #include "platform/platform.h"

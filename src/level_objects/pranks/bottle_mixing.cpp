@@ -1,4 +1,5 @@
 #include "level_objects/pranks/bottle_mixing.h"
+
 #include "platform/animation/animator.h"
 #include "platform/platform.h"
 

@@ -1,4 +1,5 @@
 #include "level_objects/pranks/prank_place.h"
+
 #include "characters/player/movement_controller.h"
 #include "characters/player/player_controller.h"
 #include "core/state/preference_manager.h"

@@ -137,7 +137,9 @@ REGISTER_COMPONENT(SetPlayerPosition);
 /// Hides another object.
 class OffDummyObject : public Component {
  public:
-  static void Describe(Type<OffDummyObject>& type) { type.Field("DummyObject", &OffDummyObject::DummyObject).Required(); }
+  static void Describe(Type<OffDummyObject>& type) {
+    type.Field("DummyObject", &OffDummyObject::DummyObject).Required();
+  }
   void OnEnabled() override { DummyObject->SetActive(false); }
 
   Ref<SceneObject> DummyObject;

@@ -48,7 +48,8 @@ class DayNightCycle : public Component {
 
   void setTime(float time) {
     DayNightSlider = sky->timeOfDay = time;
-    for (const auto& [material, colors] : generalMaterialData) material->color = GetNewColor(colors, time / kHoursInADay);
+    for (const auto& [material, colors] : generalMaterialData)
+      material->color = GetNewColor(colors, time / kHoursInADay);
   }
 
   void OnCreated() override {
@@ -85,7 +86,8 @@ class TimeOfDayDriver : public Component {
   void OnCheck() const override { Require(Object().Get<DayNightCycle>(), "TimeOfDayDriver needs a DayNightCycle"); }
 
   void OnEnabled() override {
-    if (Instance) Log::Error(fmt::format("Two time-of-day drivers: {} and {}", Instance->Object().Path(), Object().Path()));
+    if (Instance)
+      Log::Error(fmt::format("Two time-of-day drivers: {} and {}", Instance->Object().Path(), Object().Path()));
     Instance = this;
   }
 

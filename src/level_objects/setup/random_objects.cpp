@@ -1,4 +1,5 @@
 #include <cmath>
+
 #include "core/state/central_variables.h"
 #include "platform/platform.h"
 
@@ -72,7 +73,8 @@ class SpawnRandomObjects : public Component {
   }
 
   void OnStarted() override {
-    if (CentralVariables::GAME_TYPE == gType::single) SpawnOnRandomPoints(objectToSpawn, pointsToSpawnOn, numberOfObjectsToSpwn);
+    if (CentralVariables::GAME_TYPE == gType::single)
+      SpawnOnRandomPoints(objectToSpawn, pointsToSpawnOn, numberOfObjectsToSpwn);
   }
 
   std::vector<Ref<SceneObject>> pointsToSpawnOn;

@@ -1,4 +1,5 @@
 #include "level_objects/workshop/furniture_piece.h"
+
 #include "platform/physics/collider.h"
 #include "platform/platform.h"
 
@@ -30,7 +31,8 @@ void FurniturePiece::OnFrame() {
   if (Type == Kind::Door) {
     Object().SetLocalRotation(Slerp(Object().LocalRotation(), open ? OpenRotation() : firstRotation_, fraction));
   } else {
-    Object().SetLocalPosition(Lerp(Object().LocalPosition(), open ? firstPosition_ + Slide() : firstPosition_, fraction));
+    Object().SetLocalPosition(
+        Lerp(Object().LocalPosition(), open ? firstPosition_ + Slide() : firstPosition_, fraction));
   }
 }
 

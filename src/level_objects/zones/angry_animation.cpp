@@ -1,4 +1,5 @@
 #include "level_objects/zones/angry_animation.h"
+
 #include "characters/routine/way_point.h"
 #include "characters/routine/way_point_movement.h"
 #include "characters/teacher/neighbour_controller.h"

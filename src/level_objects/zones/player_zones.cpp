@@ -1,8 +1,8 @@
 #include "characters/routine/way_point_movement.h"
 #include "core/game_manager.h"
 #include "core/state/constant.h"
-#include "interaction/inventory/items_holder.h"
 #include "core/utility/object_lists.h"
+#include "interaction/inventory/items_holder.h"
 #include "interaction/surroundings.h"
 #include "interaction/timed_switch.h"
 #include "platform/physics/collider.h"
@@ -33,7 +33,8 @@ class ActionsOnPlayerInteraction : public Component {
     SwitchAllAfter(*this, objectsToEnable, timeForEnableObjects, true);
     SwitchAllAfter(*this, objectsToDisable, timeForDisableObjects, false);
     if (itemToOff == ItemName::NONE) return;
-    if (const DummyItem* item = Surroundings::Hands().GetItemByItemName(itemToOff)) SetAllActive(item->itemObjects, false);
+    if (const DummyItem* item = Surroundings::Hands().GetItemByItemName(itemToOff))
+      SetAllActive(item->itemObjects, false);
   }
 
   std::vector<Ref<SceneObject>> objectsToEnable, objectsToDisable;
