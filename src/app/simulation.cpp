@@ -5,7 +5,10 @@
 #include "platform/network/room_client.h"
 #include "platform/physics/physics_world.h"
 #include "platform/render/stage.h"
+#include "platform/services/ad_service.h"
+#include "platform/services/channel/local_channel.h"
 #include "platform/services/connectivity.h"
+#include "platform/services/reminders.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/timing/device_clock.h"
 #include "platform/timing/tweens.h"
@@ -19,6 +22,9 @@ void AddSimulation(Engine& engine, const std::string& profileFolder, AudioSystem
   engine.Add<InputSystem>();
   engine.Add<InterfaceSystem>();
   engine.Provide<Connectivity>(std::make_unique<FixedConnectivity>());
+  engine.Provide<channel::Bridge>(std::make_unique<channel::LocalChannel>());
+  engine.Provide<AdService>(std::make_unique<LocalAdService>());
+  engine.Provide<ReminderScheduler>(std::make_unique<ProfileReminders>());
   engine.Add<RoomClient>();
   engine.Add<PhysicsWorld>();
   engine.Add<NavigationSystem>();

@@ -12,7 +12,7 @@
 #include "core/state/central_variables.h"
 #include "core/state/constant.h"
 #include "front_end/ads/ads_manager.h"
-#include "front_end/store/gameplay_stock_inventory.h"
+#include "front_end/stock/gameplay_stock_inventory.h"
 #include "level_objects/teacher/animation_events.h"
 #include "multiplayer/avatar/movement_controller_multiplayer.h"
 #include "multiplayer/match/game_manager_multiplayer.h"

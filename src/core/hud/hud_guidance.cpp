@@ -10,7 +10,7 @@
 #include "core/tutorials/tutorials_handler.h"
 #include "core/utility/object_lists.h"
 #include "front_end/energy/energy_meter.h"
-#include "front_end/store/inventory_tray_canvas.h"
+#include "front_end/stock/inventory_tray_canvas.h"
 #include "front_end/store/store_menu.h"
 #include "front_end/widgets/scale_anim.h"
 #include "interaction/inventory/inventory_list.h"

@@ -9,6 +9,7 @@
 #include "core/state/preference_manager.h"
 #include "core/utility/object_lists.h"
 #include "front_end/ads/ads_handler.h"
+#include "front_end/stock/gameplay_stock_inventory.h"
 #include "front_end/widgets/toast.h"
 #include "interaction/inventory/inventory_manager.h"
 #include "multiplayer/match/game_manager_multiplayer.h"
@@ -50,6 +51,7 @@ void HUD::LevelFailed(float delay, LevelFailCase failCase) {
 void HUD::ClearScreenForEnding() {
   const GameManager& hub = *GameManager::Instance;
   hub.hintManager->hintPanel->SetActive(false);
+  if (hub.stockInventory) hub.stockInventory->Object().SetActive(false);
   HideInstructionPanels();
   ToggleHudItems(false);
   ToggleInventoryTrayCanvas(false);

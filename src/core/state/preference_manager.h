@@ -30,6 +30,8 @@ class PreferenceManager {
   static int GetItemCount(ItemName item);
   static void SetItemCountInStock(ItemName item, int count);
   static bool HasItemInStock(ItemName item) { return GetItemCount(item) > 0; }
+  /// Every player holds the unlimited energy.
+  static bool IsUnlimitedEnergyFull() { return true; }
   static float Player_Energy();
   static void SetPlayer_Energy(float value);
   static std::string Last_Game_Close_Time();

@@ -12,7 +12,7 @@
 #include "core/state/preference_manager.h"
 #include "core/utility/object_lists.h"
 #include "front_end/energy/energy_manager.h"
-#include "front_end/store/gameplay_stock_inventory.h"
+#include "front_end/stock/gameplay_stock_inventory.h"
 #include "front_end/store/store_menu.h"
 #include "platform/platform.h"
 #include "platform/ui/touch_pad.h"
@@ -189,6 +189,7 @@ void TutorialsHandler::EnergyStoreTutorialHandling() {
   EnergyTutorialCompletionHandling();
   StoreMenu& store = *StoreMenu::Instance;
   store.storeTabsMenu->SetActive(false);
+  store.storeOpenedTab = MenuTab::NONE;
   store.Toggle_TutorialBlock(false);
   if (store.tutorialInstructionBox) store.tutorialInstructionBox->SetActive(false);
 }

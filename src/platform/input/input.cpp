@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/timing/game_clock.h"
+#include "platform/timing/game_hold.h"
 
 namespace fm {
 namespace {
@@ -45,7 +46,7 @@ void InputSystem::BeginFrame() {
   FollowPointer();
 
   // What is tapped while the game stands still must not reach the fixed steps when it goes on.
-  if (Clock().Scale() == 0) {
+  if (Clock().Scale() == 0 || GameHold::IsActive()) {
     stepEdges_ = {};
     return;
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/timing/game_hold.h"
+
 namespace fm {
 namespace {
 
@@ -11,7 +13,7 @@ constexpr double kFixedStep = 0.02;
 
 void GameClock::Advance(double realSeconds) {
   realSeconds = std::clamp(realSeconds, 0.0, kLongestFrame);
-  const double gameSeconds = realSeconds * scale_;
+  const double gameSeconds = GameHold::IsActive() ? 0 : realSeconds * scale_;
   ++frame_;
   realTime_ += realSeconds;
   time_ += gameSeconds;

@@ -1,4 +1,6 @@
 #include "platform/input/input.h"
+#include "platform/scene/scene_manager.h"
+#include "platform/services/channel/video_reel.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect.h"
 #include "playtest/commands/commands.h"
@@ -53,10 +55,21 @@ Step Back(Line& /*line*/) {
   return GivesInput([](Session& session) { PressKey(session, Key::Escape); });
 }
 
+Step Video(Line& line) {
+  return GivesInput([finish = line.TakeEither("finish", "close")](Session& session) {
+    const Ref<VideoReel> reel = Scenes().Find<VideoReel>();
+    if (!reel) throw StepFailed("no video is playing");
+    if (!finish) Tap(session, NeedButton("VideoReel.Close"));
+    constexpr float kLongestVideo = 60;  // seconds
+    if (!session.WaitUntil([&] { return !reel; }, kLongestVideo)) throw StepFailed("the video does not end");
+  });
+}
+
 }  // namespace
 
 Commands GestureCommands() {
-  return {{"tap", TapButton}, {"hold", HoldButton}, {"swipe", SwipeScreen}, {"touch", TouchObject}, {"back", Back}};
+  return {{"tap", TapButton},     {"hold", HoldButton}, {"swipe", SwipeScreen},
+          {"touch", TouchObject}, {"back", Back},       {"video", Video}};
 }
 
 }  // namespace fm::playtest

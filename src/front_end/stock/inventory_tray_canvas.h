@@ -11,6 +11,9 @@ class InventoryTrayCanvas : public Component {
  public:
   static void Describe(Type<InventoryTrayCanvas>& type);
 
+  /// The store button's first listener; its second shows the panel.
+  void TutorialHandlingForTrayButton();
+
   Ref<ScaleAnim> openStoreButton;
 };
 
