@@ -5,6 +5,7 @@
 #include "front_end/menu/main_menu.h"
 #include "front_end/menu/scene_package_manager.h"
 #include "front_end/story/paging.h"
+#include "platform/services/ad_service.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/links.h"
 #include "platform/storage/stored_settings.h"
@@ -105,7 +106,7 @@ TEST_F(MenuTest, TheScenePackageIsStoredOnlyWhenItIsWhole) {
 TEST_F(MenuTest, ConsentChangedInTheSettingsReachesTheAdService) {
   OpenMenu({});
   Named("ConsentPanel").Get<GDPRInMenu>()->OnDecline();
-  EXPECT_FALSE(AdsManager::Instance()->hasConsent);
+  EXPECT_EQ(static_cast<LocalAdService&>(Use<AdService>()).Consent(), false);
 }
 
 TEST_F(MenuTest, TheStoryPlaysItselfOnceThrough) {
