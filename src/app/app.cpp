@@ -14,6 +14,6 @@ App::App(const AppOptions& options) : engine_(options.seed) {
   Input().SetScreenSize(options.screenSize);
 }
 
-void App::Start() { Scenes().LoadNow("Splash"); }
+void App::Start(const std::string& scene) { Scenes().LoadNow(scene); }
 
 }  // namespace fm

@@ -29,7 +29,7 @@ class App {
 
   Engine& GetEngine() { return engine_; }
   /// Loads the first scene.
-  void Start();
+  void Start(const std::string& scene = "Splash");
 
  private:
   Engine engine_;

@@ -7,6 +7,8 @@
 #include "platform/desktop/display.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/window_events.h"
+#include "platform/network/room_client.h"
+#include "platform/services/addresses.h"
 #include "platform/services/links.h"
 #include "platform/services/web_connectivity.h"
 #include "platform/storage/stored_settings.h"
@@ -21,6 +23,7 @@ void Play() {
            .audio = AudioSystem::Device::Speakers});
   Engine& engine = app.GetEngine();
   engine.Provide<Connectivity>(std::make_unique<WebConnectivity>());
+  RoomService().SetServer(Addresses::Get().roomServer);
   engine.Provide<Browser>(std::make_unique<SystemBrowser>());
   Window& window = engine.Add<Display>(WindowOptions{}).GetWindow();
   window.SetIcon(Bitmap::Load(DataFiles::FullPath("assets/pictures/illustrations/app_icon.png")));

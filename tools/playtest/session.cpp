@@ -51,7 +51,7 @@ Engine& Session::NeedGame() {
   return app_->GetEngine();
 }
 
-void Session::Start() {
+void Session::Start(const std::string& scene) {
   if (app_) throw StepFailed("the game is running already");
   idleSettings_.reset();
   frames_ = 0;
@@ -60,7 +60,7 @@ void Session::Start() {
       AppOptions{.seed = options_.seed, .profileFolder = options_.profile, .screenSize = options_.size});
   Calendar().Set(clock_);
   for (const std::function<void()>& setUp : setUps_) setUp();
-  app_->Start();
+  app_->Start(scene);
   Frame();
 }
 

@@ -39,7 +39,7 @@ class Session {
   bool IsRunning() const { return app_ != nullptr; }
   /// Throws `StepFailed` when the game does not run.
   Engine& NeedGame();
-  void Start();
+  void Start(const std::string& scene = "Splash");
   void Quit();
   void Kill();
   void GoToBackground(float seconds);

@@ -103,6 +103,12 @@ InteractionWithView::Targets InteractionWithView::TargetsAlong(const Ray& ray, f
 
 InteractionWithView::Targets InteractionWithView::TargetsOn(SceneObject& object) {
   Targets found{.object = &object};
+  if (Surroundings::MatchScreen()) {
+    // Nothing else would change on the opponent's device too.
+    found.door = object.GetInParent<DoorManual>();
+    found.giftBox = object.Get<InteractableMultiplayer>();
+    return found;
+  }
   const InventoryManager* inventory = GameManager::Instance->inventoryManager;
   const ItemCollection* held = inventory ? inventory->currentItem.Get() : nullptr;
   auto* item = object.Get<ItemCollection>();
@@ -119,7 +125,6 @@ InteractionWithView::Targets InteractionWithView::TargetsOn(SceneObject& object)
   } else {
     found.door = object.GetInParent<DoorManual>();
     found.canThrow = held && held->Object().Get<ItemHitReaction>() && object.GetInParent<NeighbourController>();
-    if (Surroundings::MatchScreen()) found.giftBox = object.GetInChildren<InteractableMultiplayer>();
   }
   return found;
 }

@@ -4,13 +4,38 @@
 
 namespace fm {
 
-/// The gift box of the online match.
+class Text;
+
+/// The gift box that the intruder has come for.
 class InteractableMultiplayer : public Component {
  public:
-  void GiftBoxDetected(bool isDetected) { isDetected_ = isDetected; }
+  static void Describe(Type<InteractableMultiplayer>& type);
+
+  /// Gives the interact button to the box while it is under the crosshair.
+  void GiftBoxDetected(bool isDetected);
+  void onCollection();
+  /// Brings it back for a rematch.
+  void Restore();
+
+  void OnCreated() override;
+  void OnTriggerEntered(Collider& other) override;
+
+  /// Its number in design events.
+  int ObjectID = 1;
+  bool showLevelComplete = false;
+  Ref<SceneObject> interactionBtn;
+  /// The child that flies to him.
+  Ref<SceneObject> mObject;
+  Ref<Collider> objCol;
+  Ref<Text> AssistantText;
+  bool alreadyDetected = false;
 
  private:
-  bool isDetected_ = false;
+  Routine Fly();
+  /// The other device's word that it has been taken.
+  void ObjectCollected();
+
+  Ref<SceneObject> playerCam;
 };
 
 }  // namespace fm

@@ -56,7 +56,11 @@ std::string ClassName(const std::type_info& type) {
                                                          std::free);
   std::string_view name = full.get();
   name = name.substr(0, name.find('<'));
-  return std::string(name.substr(name.rfind(':') + 1));
+  // Any other scope stays, so that it can tell two classes of one name apart.
+  for (const std::string_view scope : {"fm::", "(anonymous namespace)::"}) {
+    if (name.starts_with(scope)) name.remove_prefix(scope.size());
+  }
+  return std::string(name);
 }
 
 void* DescribedAddress(const Component& component) { return dynamic_cast<void*>(const_cast<Component*>(&component)); }

@@ -18,6 +18,9 @@ struct Addresses {
   std::string privacyPolicy;
   std::string storePage;
   std::string packageIdentifier;
+  /// "host:port". FRIGHTMARK_ROOMS overrides it.
+  std::string roomServer;
+  /// FRIGHTMARK_PROBE_URL overrides it.
   std::string connectivityPage;
   float connectivityTimeout = 5;  // seconds
 };

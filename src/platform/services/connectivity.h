@@ -36,7 +36,11 @@ class FixedConnectivity : public Connectivity {
   bool online_;
 };
 
-/// Waits a second of game time, fetches the connectivity page, and reports whether that worked.
+/// Fetches the connectivity page, and reports whether that worked.
+Routine ProbeInternet(std::function<void(bool online)> report);
+/// Tries once more before it reports a failure.
+Routine ProbeInternetTwice(std::function<void(bool online)> report);
+/// One probe, after a second of game time.
 Routine CheckInternet(std::function<void(bool online)> report);
 
 }  // namespace fm

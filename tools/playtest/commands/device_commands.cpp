@@ -37,6 +37,10 @@ Step Variation(Line& line) {
   return [level](Session& session) { session.Configure([level] { LevelSpawner::forcedVariation = level; }); };
 }
 
+Step Trial(Line& line) {
+  return [scene = line.Take("SCENE")](Session& session) { session.Start(scene); };
+}
+
 Step Background(Line& line) {
   return GivesInput([seconds = line.TakeSeconds()](Session& session) { session.GoToBackground(seconds); });
 }
@@ -49,7 +53,8 @@ Commands DeviceCommands() {
           {"online", Online},
           {"rooms", RoomServer},
           {"variation", Variation},
-          {"start", [](Line&) -> Step { return &Session::Start; }},
+          {"start", [](Line&) -> Step { return [](Session& session) { session.Start(); }; }},
+          {"trial", Trial},
           {"quit", [](Line&) -> Step { return &Session::Quit; }},
           {"kill", [](Line&) -> Step { return &Session::Kill; }},
           {"background", Background}};
