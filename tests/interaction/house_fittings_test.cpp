@@ -94,6 +94,15 @@ TEST_F(FittingsTest, ACupboardAdoptsItsPlaceholder) {
   EXPECT_FALSE(Named("LooseVase").IsActive());
 }
 
+TEST_F(FittingsTest, ADoorAdoptsItsPlaceholder) {
+  Build(R"({from: placers/door_placeholder, at: BackDoor,
+            DoorManual: {objectsToDisableOnOpen: LooseVase, timeForDisableObjectsOnOpen: 0}})");
+  RunFrames(3);
+  Named("BackDoor").Get<DoorManual>()->InterActDoor();
+  RunFrames(2);
+  EXPECT_FALSE(Named("LooseVase").IsActive());
+}
+
 TEST_F(FittingsTest, TheRadioForgetsATuneThatWasCutShort) {
   RadioOperator& radio = *Scenes().Find<RadioOperator>();
   radio.OnInteraction();

@@ -79,6 +79,18 @@ TEST_F(InventoryTest, AThrowIsAsFastAtAnyFrameRate) {
   }
 }
 
+TEST_F(InventoryTest, AThrownCakeSpoilsAndLeavesBehindWhatItsListsSay) {
+  const Ref<ItemCollection> cake = &Collect(AddItem("cake", R"(with: {as: ActionOnObjectThrow},
+      children: [{name: Crumbs, active: false}], ActionOnObjectThrow:
+      {objectsToEnableOnThrow: Crumbs, objectsEnableTimeOnThrow: 0.5, UnparentEnableObjectOnThrow: true})"));
+  Surroundings::Hands().DropCurrentItem(false, 0);
+  RunSeconds(1.1);
+  EXPECT_TRUE(cake->perishedMesh->IsActive());
+  RunSeconds(2);
+  EXPECT_FALSE(cake);
+  EXPECT_TRUE(Named("Crumbs").IsActive());
+}
+
 // The player stands with his nose against the wall between the hall and the lounge.
 TEST_F(InventoryTest, EveryItemThrownAtAWallComesToRestOnThisSideOfIt) {
   constexpr float kWall = -3.35f;

@@ -105,6 +105,20 @@ TEST_F(PlacerTest, AnAnimatedItemThatIsTakenBackStaysInThePocket) {
   EXPECT_FALSE(spider.Object().IsActive());
 }
 
+TEST_F(PlacerTest, ACollectorFliesToItsTargetOnlyOnceThatIsInPlace) {
+  ItemCollection& plate = AddItem("plate", "NotificationBasedItemPlacer: {desiredPlacersForNotification: TABLE}");
+  ItemCollection& cover = AddItem("sofa_cover", R"(with: {as: AutomaticTargetCollectors},
+      AutomaticTargetCollectors: {_targetItemPlacer: Plate})");
+  EXPECT_GT(Distance(Collect(cover).Object().Position(), plate.Object().Position()), 0.9f);
+
+  Collect(plate);
+  Present(Add("{from: placers/placer, LevelBasedItemPlacer: {itemName: TABLE}}"));
+  TapInteract();
+  RunSeconds(2.1);
+  EXPECT_LT(Distance(Collect(cover).Object().Position(), plate.Object().Position()), 0.3f);
+  EXPECT_FALSE(cover.IsCarried());
+}
+
 TEST_F(PlacerTest, OnlyAPlaceholderIsAdopted) {
   auto& table = *Add("{from: placers/placer, with: {as: ItemPlacer, takes: SALT}}").Get<ItemPlacer>();
   SceneObject& neighbour = Add("{from: placers/placer, with: {as: ItemPlacer, takes: PIN}}");
