@@ -95,9 +95,10 @@ def cushion():
         bead((0, 0, 0), (0.018, 0.026, 0.018), GOLD)
 
 
-def plaid(ground):
+def plaid(ground, **options):
     bands = [line(f"M{n} 0V100M0 {n}H100", 9, "#fff6e0", 0.4) for n in (17, 50, 83)]
-    return printed("plaid", ground, flat(bands + [line(f"M{n} 0V100M0 {n}H100", 1.5, "#ffcb30") for n in (33, 67)]))
+    return printed("plaid", ground, flat(bands + [line(f"M{n} 0V100M0 {n}H100", 1.5, "#ffcb30") for n in (33, 67)]),
+                   **options)
 
 
 @model()

@@ -41,7 +41,7 @@ def blanket():
         x, y = 0.5 - u, 0.5 - v
         return x * 0.9, y * 0.9, 0.17 * 0.01 ** (5 * x * x + 8 * y * y) + 0.008 * sin(u * 19) * cos(v * 11)
 
-    surface(point, 14, 14, plaid(RED))
+    surface(point, 14, 14, plaid(BLUE, double_sided=True))
 
 
 @model(FRONT)

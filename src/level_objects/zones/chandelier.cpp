@@ -9,7 +9,7 @@ namespace fm {
 class ChandelierZone : public TeacherTrigger {
  public:
   void OnStarted() override {
-    const SceneObject* object = Scenes().FindByTag("Chandler");
+    const SceneObject* object = Scenes().FindByTag("Chandler", Search::All);
     chandelier_ = object ? object->Get<RigidBody>() : nullptr;
   }
 

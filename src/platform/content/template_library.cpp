@@ -160,7 +160,7 @@ void TemplateLibrary::Apply(const Node& object, ObjectDefinition& definition) {
   }
   for (const auto& [keyNode, value] : object.Entries()) {
     const std::string& key = keyNode.Text();
-    if (std::isupper(static_cast<unsigned char>(key[0]))) {
+    if (std::isupper(static_cast<unsigned char>(key[0])) || ComponentTypes::Find(key)) {
       ComponentTypes::Need(std::string_view(key).substr(0, key.find('#')), keyNode);
       ApplyComponent(key, value, definition);
       continue;
