@@ -67,15 +67,19 @@ def _portals(room):
     return portals
 
 
+def light_and_write(result, area, file, folder="house", others=()):
+    result.root.properties["room"] = _volume(area)
+    for term, pixels in zip(("day", "lamp"), bake(result, file, area, others)):
+        model_path(f"{folder}/{file}").with_name(f"{file}_{term}.png").write_bytes(png(pixels))
+    export(result, file, folder)
+
+
 def build(file):
     area, result = area_of(file), furnished(file)
-    result.root.properties["room"] = _volume(area)
     others = []
     if file in GROUND_FILES:
         result.root.properties["outdoors"] = 1
         others = [furnished(other) for other in GROUND_FILES if other != file]
     else:
         result.root.properties["portals"] = json.dumps(_portals(area))
-    for term, pixels in zip(("day", "lamp"), bake(result, file, area, others)):
-        model_path(f"house/{file}").with_name(f"{file}_{term}.png").write_bytes(png(pixels))
-    export(result, file)
+    light_and_write(result, area, file, others=others)

@@ -128,11 +128,11 @@ class _Writer:
         return index
 
 
-def export(model, name):
+def export(model, name, folder="house"):
     writer = _Writer(model)
     writer.node(model.root, Matrix())
     writer.document["buffers"] = [{"byteLength": len(writer.binary)}]
-    path = model_path(f"house/{name}")
+    path = model_path(f"{folder}/{name}")
     write_glb(path, writer.document, bytes(writer.binary))
     materials = len(writer.document["materials"])
     report(f"{writer.triangles} triangles, {materials} materials, {path.stat().st_size // 1024} KiB")

@@ -3,5 +3,6 @@ from kit.targets import blender
 
 TARGETS = [
     *[blender(f"house/{file}", "house.assemble:build", file) for file in ROOM_FILES + GROUND_FILES],
+    blender("sets/classroom", "house.classroom:build"),
     blender("house/guide", "house.guide:build"),
 ]

@@ -147,6 +147,14 @@ def face_paint():
         tube([(0.005, 0.035, 0.03, 0.01), (0.025, 0.022, 0.03, 0.016), (0.06, 0, 0.03, 0.002)], RED)
 
 
+@model(None, shiny=True, grounded=False)
+def paint_brush():
+    """Its tip is at its origin, and points along +Y."""
+    tube([(0, -0.24, 0, 0.005), (0, -0.09, 0, 0.011)], PURPLE, steps=1)
+    rod((0, -0.09, 0), (0, -0.06, 0), 0.011, STEEL)
+    tube([(0, -0.06, 0, 0.01), (0, -0.038, 0, 0.017), (0, 0, 0, 0.002)], RED)
+
+
 def boxing_glove():
     """Punches along +Z."""
     puck((0, 0, 0), 0.045, 0.04, WHITE)

@@ -64,6 +64,7 @@ def knock(c):
 
 @reaction("YourTimeIsOver", fade=0.25)
 def your_time_is_over(c):
+    c.event("ClearAway")
     tapping = hand((0.02, 0.3, 1.36), "in forward down", "down", POINT, elbow=20)
     c.to(0.4, left=hand((-0.06, 0.3, 1.22), "in", "down", FIST, elbow=35), right=tapping, head=(18, 0, 0),
          gaze=(0, -16))
