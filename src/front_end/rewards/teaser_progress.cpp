@@ -5,6 +5,21 @@
 #include "platform/storage/json.h"
 
 namespace fm {
+namespace {
+
+/// Of a text that is no list, such as one that was cut short, every entry that is whole.
+Json::Array ReadableEntries(std::string_view text) {
+  if (const Json record = Json::Parse(text); record.IsArray()) return record.Items();
+  Json::Array entries;
+  for (size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
+    const size_t close = text.find('}', open);
+    if (close == std::string_view::npos) break;
+    if (Json entry = Json::Parse(text.substr(open, close + 1 - open)); entry.IsObject()) entries.push_back(entry);
+  }
+  return entries;
+}
+
+}  // namespace
 
 void ObjectInfo::Describe(Type<ObjectInfo>& type) {
   type.Field("Name", &ObjectInfo::Name).Required();
@@ -14,9 +29,8 @@ void ObjectInfo::Describe(Type<ObjectInfo>& type) {
 }
 
 std::vector<ObjectInfo> TeaserProgress::Load() {
-  const Json record = Json::Parse(PreferenceManager::GetTeaserPropsProgress());
   std::vector<ObjectInfo> props;
-  for (const Json& entry : record.Items()) {
+  for (const Json& entry : ReadableEntries(PreferenceManager::GetTeaserPropsProgress())) {
     props.push_back({entry["Name"].AsText().value_or(""), entry["index"].AsInt().value_or(0),
                      entry["quantity"].AsInt().value_or(0), entry["price"].AsInt().value_or(0)});
   }

@@ -186,7 +186,15 @@ void FortuneWheel::CheckFortuneWheelInTeaserMode() {
     LogInScene("rAdNotAvailable");
     LogInScene("loadRAD");
     AdsManager::Instance()->LoadAd(AdTypes::Rewarded);
+    Start(AwaitVideo());
   }
+}
+
+// Whoever has paid for the teaser with a video arrives without another.
+Routine FortuneWheel::AwaitVideo() {
+  co_await Until([] { return AdsManager::Instance()->IsRewardedAdLoaded; });
+  LogInScene("rAdLoaded:ShowGiftBox");
+  EnableGiftBoxInTeasermode();
 }
 
 void FortuneWheel::EnableGiftBoxInTeasermode() {

@@ -61,6 +61,7 @@ class FortuneWheel : public Component {
   float GetAngle();
   void OnSpinEnd();
   Routine MakeReady();
+  Routine AwaitVideo();
   void EnableGiftBoxInTeasermode();
   void HideGiftBox();
 

@@ -123,10 +123,9 @@ void BoomBoxAction::Begin() {
   DestroyAfter(kDanceSeconds);
 }
 
-void BoomBoxAction::DestroyObject() {
-  drownsOut->mute = false;
-  MoveCameraTo(kCloseUp);
-  InstantProp::DestroyObject();
+void BoomBoxAction::OnDisabled() {
+  if (drownsOut) drownsOut->mute = false;
+  if (Camera::Main()) MoveCameraTo(kCloseUp);
 }
 
 void RatsAction::Begin() {

@@ -75,6 +75,7 @@ class BoomBoxAction : public InstantProp {
   static void Describe(Type<BoomBoxAction>& type);
   BoomBoxAction() : InstantProp(Stock::BoomBox, -30) {}
   void OnCheck() const override;
+  void OnDisabled() override;
 
   /// By the dance's number, from 1.
   std::vector<Sound> DanceMusics;
@@ -83,7 +84,6 @@ class BoomBoxAction : public InstantProp {
 
  private:
   void Begin() override;
-  void DestroyObject() override;
 };
 
 class RatsAction : public InstantProp {

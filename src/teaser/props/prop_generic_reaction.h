@@ -32,7 +32,9 @@ class PropGenericReaction : public Component {
 
   /// The teacher was tapped while this prop is selected.
   virtual void ApplyObject(const RayHit& hit);
-  float RemovalDelay(BodyPart part) const { return part == BodyPart::Face ? destroyTimeForFaceHit : destroyTimeForBodyHit; }
+  float RemovalDelay(BodyPart part) const {
+    return part == BodyPart::Face ? destroyTimeForFaceHit : destroyTimeForBodyHit;
+  }
 
   Ref<AudioSource> hitSource;
   Sound throwItemClip;

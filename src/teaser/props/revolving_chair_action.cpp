@@ -91,6 +91,11 @@ Routine RevolvingChairAction::Spin() {
   DestroyObject();
 }
 
+// The time may run out in the middle of a spin.
+void RevolvingChairAction::OnDisabled() {
+  if (teacher_) teacher_->speed = 1;
+}
+
 void RevolvingChairAction::StandUp() const {
   TeaserDialoguePlayer::Say(sitToStandOnRotatingChair);
   teacher_->SetTrigger("Stand");

@@ -13,6 +13,7 @@ class RevolvingChairAction : public InstantProp {
   RevolvingChairAction() : InstantProp(Stock::RevolvingChair, -100) {}
 
   void OnFixedStep() override;
+  void OnDisabled() override;
 
   Ref<SceneObject> chairSpinTutorial;
   Sound ScreamSound;

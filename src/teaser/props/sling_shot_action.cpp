@@ -31,7 +31,8 @@ void SlingShotAction::ApplyObject(const RayHit& hit) {
   const int berry = throwItemFromSlingObj->itemIndex;
   TeaserAnimationEvents& events = *Scenes().Find<TeaserAnimationEvents>();
   SayLineFor(part);
-  pointToThrow = onFace ? events.GetBerryOnFacePosition(hit.point, berry) : events.GetBerryOnBodyPosition(hit.point, berry);
+  pointToThrow =
+      onFace ? events.GetBerryOnFacePosition(hit.point, berry) : events.GetBerryOnBodyPosition(hit.point, berry);
   Schedule(&SlingShotAction::DisableObject, onFace ? DisableTimeForFace : DisableTimeForBody);
   slingAnimator->SetTrigger("Shoot");
   Start(FollowBerry(hit.Object().Tag()));
@@ -59,6 +60,11 @@ void ThrowItemFromSling::Describe(Type<ThrowItemFromSling>& type) {
 void ThrowItemFromSling::OnEnabled() {
   itemIndex = Random().Int(0, static_cast<int>(items.size()));
   Berry()->SetActive(true);
+}
+
+// Once it flies, the berry is no longer the sling's child.
+void ThrowItemFromSling::OnDestroyed() {
+  if (const Ref<SceneObject> berry = Berry()) berry->Destroy();
 }
 
 void ThrowItemFromSling::ThrowItemToTeacher() {

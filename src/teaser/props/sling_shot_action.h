@@ -35,6 +35,7 @@ class ThrowItemFromSling : public Component {
   Ref<SceneObject> Berry() const { return items[itemIndex]; }
 
   void OnEnabled() override;
+  void OnDestroyed() override;
 
   /// In the order of the berries' splats.
   std::vector<Ref<SceneObject>> items;

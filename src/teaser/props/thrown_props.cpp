@@ -82,6 +82,8 @@ void PaperBallAction::ApplyObject(const RayHit& hit) {
   DestroyAfter(destroyTimeForBodyHit);
 }
 
+void PaperBallAction::OnLanded(BodyPart /*part*/) { Log::Write("Triggered"); }
+
 void EggAction::ApplyObject(const RayHit& hit) {
   if (IsObjectHit) return;
   const BodyPart part = BodyPartOf(hit.Object().Tag());

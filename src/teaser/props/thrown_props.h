@@ -51,7 +51,7 @@ class PaperBallAction : public ThrownProp {
   void ApplyObject(const RayHit& hit) override;
 
  private:
-  void OnLanded(BodyPart /*part*/) override {}
+  void OnLanded(BodyPart part) override;
   bool Clatters() const override { return false; }
 };
 

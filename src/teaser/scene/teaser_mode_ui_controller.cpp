@@ -9,7 +9,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/platform.h"
 #include "platform/ui/text.h"
-#include "teaser/stock/teaser_inventory_manager.h"
+#include "teaser/stock/teaser_store_manager.h"
 #include "teaser/teacher/teaser_animation_controller.h"
 #include "teaser/teacher/teaser_dialogue_player.h"
 
@@ -80,7 +80,8 @@ void TeaserModeUIController::Greet() {
   Tutorial->SetActive(firstVisit);
   Act(TeaserModeAnimations::SeeingNails, greeting);
   if (firstVisit) PreferenceManager::SetTeaserModeFirstEntry(0);
-  if (!firstVisit || !TutorialStartsTimeLimit()) Schedule([this] { onGreetingOver.Raise(); }, Audio().LengthOf(greeting));
+  if (!firstVisit || !TutorialStartsTimeLimit())
+    Schedule([this] { onGreetingOver.Raise(); }, Audio().LengthOf(greeting));
 }
 
 void TeaserModeUIController::Act(TeaserModeAnimations state, const Sound& line) const {
@@ -111,8 +112,9 @@ Routine TeaserModeUIController::CheckTimeOut() {
     co_await Seconds(static_cast<float>(end - left - Clock().ExactTime()));
     secondsLeft->text = std::to_string(left);
   }
-  StorePanel->SetActive(false);
+  if (StorePanel->IsActive()) StorePanel->Get<TeaserStoreManager>()->GoBack();  // opened in this very frame
   Log::Write("TimeOver");
+  RemovePlacedObject();  // a show must not go on over her last word
   Act(TeaserModeAnimations::YourTimeIsOver, timeIsOver);
   ShowTimeOverPopup();
 }

@@ -26,7 +26,8 @@ std::vector<ObjectInfo> TeaserInventoryManager::GetDataFromJson() {
     if (entry->price > 0) prop.price = entry->price;
     stored.erase(entry);
   }
-  std::ranges::copy_if(stored, std::back_inserter(props), [](const ObjectInfo& entry) { return entry != ObjectInfo{}; });
+  std::ranges::copy_if(stored, std::back_inserter(props),
+                       [](const ObjectInfo& entry) { return entry != ObjectInfo{}; });
   return props;
 }
 

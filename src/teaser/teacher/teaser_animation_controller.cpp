@@ -62,8 +62,10 @@ void TeaserAnimationController::PlaySpecificAnimation(TeaserModeAnimations state
 
 TeaserAnimationController::Blow TeaserAnimationController::BlowOn(BodyPart part) const {
   using Health = TeaserModeHealth;
-  if (part == BodyPart::Face) return {Health::faceHitDamage, faceAnimations, faceHitDialogues, dragAndTouch->PunchOnFace};
-  if (part == BodyPart::Body) return {Health::bodyHitDamage, bodyAnimations, bodyHitDialogues, dragAndTouch->PunchOnBelly};
+  if (part == BodyPart::Face)
+    return {Health::faceHitDamage, faceAnimations, faceHitDialogues, dragAndTouch->PunchOnFace};
+  if (part == BodyPart::Body)
+    return {Health::bodyHitDamage, bodyAnimations, bodyHitDialogues, dragAndTouch->PunchOnBelly};
   return {Health::footHitDamage, part == BodyPart::LeftLeg ? leftLegAnimations : rightLegAnimations,
           FootSmallHitDialogues, dragAndTouch->FootHitSound};
 }
@@ -110,7 +112,8 @@ TeaserModeAnimations TeaserAnimationController::PlayFallSituation() const {
 }
 
 void TeaserAnimationController::ContinuousHitDialogue() const {
-  if (dragAndTouch->countOfHits % kHitsForComplaint == 0) TeaserDialoguePlayer::Say(dragAndTouch->DialogueOnContinuousHits);
+  if (dragAndTouch->countOfHits % kHitsForComplaint == 0)
+    TeaserDialoguePlayer::Say(dragAndTouch->DialogueOnContinuousHits);
 }
 
 void TeaserAnimationController::PlayFallDialogue() const { TeaserDialoguePlayer::SayOneOf(fallDialogues); }

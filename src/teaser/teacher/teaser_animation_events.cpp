@@ -208,8 +208,8 @@ void TeaserAnimationEvents::RevertCameraEffectOnKnock() {
 }
 
 void TeaserAnimationEvents::ZoomTo(float fieldOfView) {
-  Tweens().Value(Object(), Camera::Main()->fieldOfView, fieldOfView, {this, &TeaserAnimationEvents::tweenOnUpdateCallBack},
-                 {.time = 0.5f, .ease = Ease::OutCubic});
+  Tweens().Value(Object(), Camera::Main()->fieldOfView, fieldOfView,
+                 {this, &TeaserAnimationEvents::tweenOnUpdateCallBack}, {.time = 0.5f, .ease = Ease::OutCubic});
 }
 
 void TeaserAnimationEvents::tweenOnUpdateCallBack(float newValue) { Camera::Main()->fieldOfView = newValue; }

@@ -91,7 +91,9 @@ void TeaserAnimationEvents::DestroyGiftBoxInHand() {
   PunchEffect->SetActive(false);
 }
 
-void TeaserAnimationEvents::InstantiateObjectInRightHand() { PropInRightHand = PutInto(*BeeHiveParent, RightHandObject); }
+void TeaserAnimationEvents::InstantiateObjectInRightHand() {
+  PropInRightHand = PutInto(*BeeHiveParent, RightHandObject);
+}
 
 void TeaserAnimationEvents::InstantiateObjectInLeftHand() { PropInLeftHand = PutInto(*LeftHand, LeftHandObject); }
 
