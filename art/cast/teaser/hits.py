@@ -80,7 +80,7 @@ def foot_high_hit(c):
     beats.hop(c, 2)
     c.to(0.4, hands=GUARD, right_foot=foot(0.05, -0.4, 0.15, -50), hips=(10, 0, 20), spine=(10, 0, 0),
          head=(-14, 0, -16), face="Angry")
-    c.snap(0.13, right_foot=foot(0, 0.8, 1.2, 85), hips=(-25, 0, -10), spine=(8, 0, 0), head=(14, 0, 8),
+    c.snap(0.13, right_foot=foot(0.12, 0.85, 0.72, 85), hips=(-32, 0, -10), spine=(12, 0, 0), head=(16, 0, 8),
            at=(0, 0.12, 0), hands=FLUNG_OUT,
            face="Yell", flare=0.25)
     c.event("PlayStompSound")

@@ -9,6 +9,7 @@
 #include "platform/audio/audio_system.h"
 #include "platform/platform.h"
 #include "platform/ui/text.h"
+#include "teaser/stock/teaser_inventory_manager.h"
 #include "teaser/stock/teaser_store_manager.h"
 #include "teaser/teacher/teaser_animation_controller.h"
 #include "teaser/teacher/teaser_dialogue_player.h"
