@@ -73,6 +73,7 @@ TEST_F(AdsTest, EachRequestEndsOnceAndInItsOwnCallback) {
 TEST_F(AdsTest, AfterARewardNoVideoIsReadyUntilALoadIsAnswered) {
   ScriptedChannel& channel = Script();
   Ask("video");
+  RunSeconds(5);
   channel.proxies.at(0)->onResult(1);
   RunSeconds(10);
   EXPECT_FALSE(AdsManager::Instance()->IsRewardedAdReady());

@@ -1,4 +1,3 @@
-#include "platform/ui/image.h"
 #include "core/state/preference_manager.h"
 #include "interaction/items/item_name.h"
 #include "platform/input/input.h"
@@ -7,6 +6,7 @@
 #include "platform/storage/stored_settings.h"
 #include "platform/timing/device_clock.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/interface_system.h"
 #include "platform/ui/rect.h"
 #include "support/game_test.h"
@@ -23,7 +23,8 @@ struct Belongings {
     Belongings now{PreferenceManager::GetCurrentBalance(), PreferenceManager::CurrentStarsBalance(),
                    PreferenceManager::GetStunCounter()};
     for (const ItemName item : EnumValues<ItemName>()) now.goods += PreferenceManager::GetItemCount(item);
-    for (int episode = 1; episode <= 4; ++episode) now.goods += Stored().GetInt(fmt::format("LevelLocked{}", episode), 1);
+    for (int episode = 1; episode <= 4; ++episode)
+      now.goods += Stored().GetInt(fmt::format("LevelLocked{}", episode), 1);
     return now;
   }
 
@@ -41,7 +42,10 @@ class RandomTapsTest : public GameTest, public testing::WithParamInterface<int> 
   }
 
   void OpenMenu() {
-    Scenes().LoadNow("Menu");
+    if (SceneObject* objective = Scenes().FindByName("ObjectiveScreen")) objective->DestroyNow();
+    Scenes().LoadNow("Menu");  // before a level can start
+    Scenes().Load("Menu");     // in place of a load that is under way
+    RunFrames(2);
     feesPaid_ = 0;
   }
 
@@ -53,12 +57,14 @@ class RandomTapsTest : public GameTest, public testing::WithParamInterface<int> 
     const Belongings before = Belongings::Now();
     const Ref<VideoReel> reel = Scenes().Find<VideoReel>();
     const bool wasPlaying = reel && reel->progress->fill > 0.9f;
+    const int errors = Log::ErrorCount();
     log.clear();
     RunFrames(1, kFrameTime);
     const Belongings after = Belongings::Now();
     const int gain = after.coins - before.coins;
     SCOPED_TRACE(testing::PrintToString(log));
 
+    EXPECT_EQ(Log::ErrorCount(), errors);
     EXPECT_GE(after.coins, 0);
     EXPECT_GE(after.stars, 0);
     const int videos = wasPlaying && !reel ? 1 : 0;
@@ -70,7 +76,8 @@ class RandomTapsTest : public GameTest, public testing::WithParamInterface<int> 
     } else if (gain < 0 || after.stars < before.stars) {
       EXPECT_GT(after.goods, before.goods) << "paid for nothing";
     }
-    if (Scenes().ActiveScene() != "Menu") OpenMenu();
+    // Whatever leaves the menu leads back into it.
+    if (Logged("LoadTeaserScene") || Scenes().ActiveScene() != "Menu") OpenMenu();
   }
 
   static std::vector<Button*> ButtonsInReach() {

@@ -53,7 +53,10 @@ void GameplayStockInventory::ShowTutorialStuff() {
   accessBlocker->SetActive(true);
   inventoryRect->horizontal = false;
   const TutorialType step = TutorialsHandler::Current();
-  if (step == ITEM_PURCHASE_TUTORIAL || step == DOOR_LOCK_TUTORIAL) inventoryRect->SetPosition({kLockPickScroll, 1});
+  if (step == ITEM_PURCHASE_TUTORIAL || step == DOOR_LOCK_TUTORIAL) {
+    // A moment later, since at the first opening the cells have yet to be built and laid out.
+    Schedule([this] { inventoryRect->SetPosition({kLockPickScroll, 1}); }, 0.05f);
+  }
   if (step == STORE_TUTORIAL || step == ENERGY_TUTORIAL) inventoryRect->SetPosition({0, 1});
   UpdateChildCells();
 }
