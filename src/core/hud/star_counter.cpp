@@ -27,4 +27,9 @@ void StarCounter::FlyStarIn() {
                   {.time = 0.8f, .ease = Ease::InCubic, .local = true, .onDone = {this, &StarCounter::Land}});
 }
 
+void StarCounter::Land() {
+  starImage->SetActive(false);
+  Refresh();
+}
+
 }  // namespace fm

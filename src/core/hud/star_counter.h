@@ -19,7 +19,7 @@ class StarCounter : public Component {
   Ref<SceneObject> starImage;
 
  private:
-  void Land() { starImage->SetActive(false); }
+  void Land();
 };
 
 }  // namespace fm

@@ -22,6 +22,7 @@ void PauseScreen::Describe(Type<PauseScreen>& type) {
   type.Action("OnResumePressed", &PauseScreen::OnResumePressed);
   type.Action("OnHomePressed", &PauseScreen::OnHomePressed);
   type.Action("OnRetryPressed", &PauseScreen::OnRetryPressed);
+  type.Action("LoadGamePlay", &PauseScreen::LoadGamePlay);
 }
 
 void PauseScreen::OnEnabled() {
@@ -63,6 +64,11 @@ void PauseScreen::OnHomePressed() {
 }
 
 void PauseScreen::LoadMenu() { Scenes().Load(Constant::SCENE::MAIN_MENU); }
+
+void PauseScreen::LoadGamePlay() {
+  Audio().SetPaused(false);
+  Scenes().Load(Constant::SCENE::OfEpisode(Constant::CurrEP));
+}
 
 void PauseScreen::OnRetryPressed() {
   SoundManager::Click();

@@ -12,6 +12,8 @@ class PauseScreen : public Component {
   void OnResumePressed();
   void OnHomePressed();
   void OnRetryPressed();
+  /// Restarts the level without the loading scene.
+  void LoadGamePlay();
 
   void OnEnabled() override;
   void OnDisabled() override;

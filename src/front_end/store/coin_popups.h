@@ -38,7 +38,7 @@ class FreeMultiplayerEntryHandler : public VideoOfferPopup {
   void OnRewardMissed() override;
 };
 
-/// Tells that the coins do not reach for a match, and offers the entry for a video.
+/// Tells that the coins are short for a match, and offers the entry for a video.
 class GetCoinsPopup : public VideoOfferPopup {
  public:
   static void Describe(Type<GetCoinsPopup>& type);
@@ -64,7 +64,7 @@ class GetFreeCoins : public VideoOfferPopup {
   void RewardUser() override;
 };
 
-/// Tells that the coins do not reach for a pack of stun-gun charges.
+/// Tells that the coins are short for a pack of stun-gun charges.
 class GetCoinsPopup_Stungun : public Component {
  public:
   static void Describe(Type<GetCoinsPopup_Stungun>& type);

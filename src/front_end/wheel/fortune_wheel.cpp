@@ -83,7 +83,7 @@ void FortuneWheel::OnFrame() {
 void FortuneWheel::OnFixedStep() {
   if (!isWheelSpinning) return;
   const int angle = static_cast<int>(fortuneWheel->LocalEuler().z);
-  const int underNeedle = (kSlotCount - (angle - 15) / kSlotDegrees) % kSlotCount;
+  const int underNeedle = (kSlotCount - angle / kSlotDegrees) % kSlotCount;
   prize->rewardThumbnail->picture = rewards[underNeedle].rewardThumbnail;
 }
 

@@ -1,0 +1,55 @@
+#include "front_end/widgets/scale_anim.h"
+#include "front_end/widgets/toast.h"
+#include "platform/platform.h"
+#include "platform/ui/image.h"
+#include "support/game_test.h"
+
+namespace fm {
+
+namespace {
+
+using WidgetsTest = GameTest;
+
+TEST_F(WidgetsTest, APulseThatIsInterruptedKeepsItsWholeSwing) {
+  SceneObject& button = Build("ScaleAnim: {}");
+  RunSeconds(0.4);
+  button.SetActive(false);
+  RunSeconds(1);
+  EXPECT_NEAR(button.LocalScale().x, 1.2f, 0.001f);
+  button.SetActive(true);
+  RunSeconds(0.4);
+  EXPECT_NEAR(button.LocalScale().x, 1, 0.001f);
+}
+
+TEST_F(WidgetsTest, EntrancesEndWhereTheyShould) {
+  const SceneObject& stretched = Build("StretchOnEnable: {}");
+  const SceneObject& scaled = Build("ScaleTween: {shouldResetStartScale: true, endScale: [2, 2, 1], time: 0.5}");
+  const SceneObject& turned = Build("RotateTween: {endRotation: [0, 0, 40], time: 0.5}");
+  const SceneObject& slid = Build("ImageAnimation: {finalPosition: [30, 0], time: 0.4, Delay: 0.4}");
+  RunSeconds(0.3);
+  EXPECT_EQ(slid.LocalPosition().x, 0);
+  RunSeconds(0.7);
+  EXPECT_NEAR(stretched.LocalScale().x, 0.29f, 0.001f);
+  EXPECT_NEAR(scaled.LocalScale().x, 2, 0.001f);
+  EXPECT_NEAR(turned.LocalEuler().z, 40, 0.01f);
+  EXPECT_NEAR(slid.LocalPosition().x, 30, 0.001f);
+}
+
+TEST_F(WidgetsTest, ToastsFadeAndRealTimeTransitionsAlternateWhileTheGameStands) {
+  Clock().SetScale(0);
+  Build("from: app/toast");
+  const SceneObject& blinker =
+      Build("{Image: {}, TransitionScale1: {isIgnoreTimeScale: true, One: ui/circle, two: ui/ring}}");
+  Toast::Show("Hello", 1.5f);
+  for (const char* picture : {"ui/circle", "ui/ring", "ui/circle"}) {
+    RunSeconds(0.8);
+    EXPECT_EQ(blinker.Get<Image>()->picture.name, picture);
+  }
+  EXPECT_TRUE(Toast::current->isActive());
+  RunSeconds(0.2);
+  EXPECT_FALSE(Toast::current->isActive());
+}
+
+}  // namespace
+
+}  // namespace fm
