@@ -139,6 +139,18 @@ TEST_F(EconomyTest, TheBackpackSlowsTheGameUntilItIsClosedOrTheLevelEnds) {
   EXPECT_EQ(Clock().Scale(), 1);
 }
 
+TEST_F(EconomyTest, AMatchsPopupGivesItsCoinsOnceAndThenTellsThatNoVideoIsReady) {
+  Build("{Canvas: {}, children: [{from: store/free_coins_popup, active: true}]}");
+  RunFrames(2);
+  for (int tap = 0; tap < 2; ++tap) {
+    Named("FreeCoinsPopup").Send("OnShowVideoPressed");
+    RunSeconds(6);
+  }
+  EXPECT_EQ(PreferenceManager::GetCurrentBalance(), 50);
+  EXPECT_TRUE(PreferenceManager::getFreeCoinsReceived());
+  EXPECT_TRUE(Named("NoCoinsVideo").IsActive());
+}
+
 TEST(ItemLabels, ANameOutsideTheTableIsKept) {
   EXPECT_EQ(InventoryMenuCell::DisplayName("Cutter"), "钳子");
   EXPECT_EQ(InventoryMenuCell::DisplayName("Lock pick"), "Lock pick");
