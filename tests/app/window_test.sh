@@ -7,7 +7,7 @@ fi
 XDG_DATA_HOME=$(mktemp -d)
 export XDG_DATA_HOME ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
 log=$XDG_DATA_HOME/log
-stdbuf -oL "$1/frightmark" > "$log" 2>&1 &
+"$1/frightmark" > "$log" 2>&1 &
 game=$!
 trap 'kill -9 $game 2> /dev/null; rm -rf "$XDG_DATA_HOME"' EXIT
 
