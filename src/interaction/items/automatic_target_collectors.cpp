@@ -6,6 +6,22 @@
 #include "platform/render/mesh_renderer.h"
 
 namespace fm {
+namespace {
+
+/// The placer if it takes objects now, or else one that does on another item of its kind: the player may have bought
+/// it.
+NotificationBasedItemPlacer* OpenPlacerLike(NotificationBasedItemPlacer& placer) {
+  if (placer.canPlaceObjects) return &placer;
+  const auto* item = placer.Object().Get<ItemCollection>();
+  if (!item) return nullptr;
+  for (NotificationBasedItemPlacer* other : Scenes().FindAll<NotificationBasedItemPlacer>()) {
+    const auto* otherItem = other->Object().Get<ItemCollection>();
+    if (other->canPlaceObjects && otherItem && otherItem->itemName == item->itemName) return other;
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 REGISTER_COMPONENT(AutomaticTargetCollectors);
 
@@ -22,12 +38,13 @@ void AutomaticTargetCollectors::OnCheck() const {
 
 void AutomaticTargetCollectors::OnInteraction() {
   if (isNormalObject) return ItemCollection::OnInteraction();
-  if (!_targetItemPlacer || !_targetItemPlacer->canPlaceObjects) return;
+  NotificationBasedItemPlacer* target = _targetItemPlacer ? OpenPlacerLike(*_targetItemPlacer) : nullptr;
+  if (!target) return;
 
   constexpr float kFlightTime = 0.4f;
-  ApplyObjectOnPoint(_targetItemPlacer->Object().Position() + offsetVectorForPlacement, kFlightTime, Vec3(0), false);
-  _targetItemPlacer->OnInteraction();
-  for (MeshRenderer* renderer : _targetItemPlacer->meshObjects) {
+  ApplyObjectOnPoint(target->Object().Position() + offsetVectorForPlacement, kFlightTime, Vec3(0), false);
+  target->OnInteraction();
+  for (MeshRenderer* renderer : target->meshObjects) {
     if (renderer) renderer->SetEnabled(!isPlacerVisibilityBlocker);
   }
   isInteractable = false;
