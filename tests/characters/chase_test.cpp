@@ -1,9 +1,9 @@
 #include "characters/player/stunn_module.h"
-#include "characters/quiet_house.h"
 #include "characters/teacher/line_of_sight.h"
 #include "core/hud/hud.h"
 #include "core/state/preference_manager.h"
 #include "platform/timing/tweens.h"
+#include "support/quiet_house.h"
 
 namespace fm {
 namespace {

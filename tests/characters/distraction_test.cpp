@@ -1,12 +1,12 @@
 #include "characters/distraction/enemy_observence.h"
 #include "characters/distraction/redirect_points_manager.h"
 #include "characters/distraction/redirect_to_me.h"
-#include "characters/quiet_house.h"
 #include "characters/teacher/enemy_ai.h"
 #include "core/hud/hud.h"
 #include "platform/physics/collider.h"
 #include "platform/render/camera.h"
 #include "platform/ui/image.h"
+#include "support/quiet_house.h"
 
 namespace fm {
 namespace {

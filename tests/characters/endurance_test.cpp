@@ -1,8 +1,8 @@
 #include "characters/player/stunn_module.h"
-#include "characters/quiet_house.h"
 #include "core/state/preference_manager.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
+#include "support/quiet_house.h"
 
 namespace fm {
 namespace {

@@ -1,8 +1,8 @@
 #include "characters/player/sprint.h"
-#include "characters/quiet_house.h"
 #include "core/hud/hud.h"
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
+#include "support/quiet_house.h"
 
 namespace fm {
 namespace {

@@ -1,12 +1,12 @@
 #include <set>
 
-#include "characters/quiet_house.h"
 #include "characters/teacher/enemy_ai.h"
 #include "characters/teacher/line_of_sight.h"
 #include "core/level/level_data.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "support/quiet_house.h"
 
 namespace fm {
 namespace {

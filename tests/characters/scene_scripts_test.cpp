@@ -1,10 +1,10 @@
 // The cameras and zones that a level may add to the house.
-#include "characters/quiet_house.h"
 #include "interaction/doors/door_manual.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
+#include "support/quiet_house.h"
 
 namespace fm {
 namespace {

@@ -25,8 +25,11 @@ class TutorialCollect : public Interactable {
 
  private:
   static void HoldPlayer(bool held) {
-    Surroundings::Player().movementController->movementSpeed = held ? 0 : 3;
-    Surroundings::Player().lookCamera->SetEnabled(!held);
+    PlayerController& player = Surroundings::Player();
+    // His speed alone would not hold him: it ramps up again.
+    held ? player.StopPlayerMovement() : player.ResumePlayerMovement();
+    player.movementController->movementSpeed = held ? 0 : 3;
+    player.lookCamera->SetEnabled(!held);
   }
 
   void OnPlayerCameraEnter(SceneObject& camera) override {

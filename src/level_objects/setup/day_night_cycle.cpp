@@ -77,7 +77,7 @@ class TimeOfDayDriver : public Component {
  public:
   static void Describe(Type<TimeOfDayDriver>& type) {
     type.Field("PlaySpeed", &TimeOfDayDriver::PlaySpeed).AtLeast(0);
-    type.Field("TimeSpeedCurve", &TimeOfDayDriver::TimeSpeedCurve).AtLeastItems(1);
+    type.Field("TimeSpeedCurve", &TimeOfDayDriver::TimeSpeedCurve);
     type.Field("steppedInterval", &TimeOfDayDriver::steppedInterval).AtLeast(0.3f);
   }
 
@@ -110,7 +110,7 @@ class TimeOfDayDriver : public Component {
 
  private:
   float SpeedAt(float hour) const {
-    Vec2 before = TimeSpeedCurve.front();
+    Vec2 before = TimeSpeedCurve.at(0);
     for (const Vec2 key : TimeSpeedCurve) {
       if (hour < key.x) return Lerp(before.y, key.y, InverseLerp(before.x, key.x, hour));
       before = key;

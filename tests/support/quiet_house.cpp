@@ -1,4 +1,4 @@
-#include "characters/quiet_house.h"
+#include "support/quiet_house.h"
 
 #include "core/level/level_spawner.h"
 #include "core/state/central_variables.h"

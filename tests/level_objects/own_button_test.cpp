@@ -1,0 +1,143 @@
+#include "characters/routine/way_point.h"
+#include "core/state/preference_manager.h"
+#include "level_objects/level_object_test.h"
+#include "platform/input/input.h"
+#include "platform/physics/collider.h"
+#include "platform/ui/button.h"
+
+namespace fm {
+
+namespace {
+
+class OwnButtonTest : public LevelObjectTest {
+ protected:
+  static void Press(const SceneObject& object) { object.Find("OwnButton")->Get<Button>()->onClick.Raise(); }
+};
+
+TEST_F(OwnButtonTest, APressRunsOnceHoweverOftenTheCameraHasEntered) {
+  SceneObject& door = AddObject("InteractableAsDoor", "isIterative: true, door: A, doorOpenValue: [[0, 80, 0]]");
+  door.Find("A")->SetActive(true);
+  Bring(Hub().player);
+  // A zone that is switched off reports no exit.
+  for (const bool enabled : {false, true}) {
+    door.Get<Collider>()->SetEnabled(enabled);
+    RunFrames(3);
+  }
+  for (const float yaw : {80.0f, 0.0f}) {
+    Press(door);
+    RunSeconds(1.1);
+    EXPECT_NEAR(Yaw(door.Find("A")), yaw, 0.1);
+  }
+  SendAway(Hub().player);
+  EXPECT_FALSE(door.Find("OwnButton")->IsActive());
+}
+
+TEST_F(OwnButtonTest, TheInteractKeyPressesItOnlyWhileItIsLookedAt) {
+  SceneObject& object = AddObject("Interactable", "objectsToEnable: A, objectsEnableTime: 0");
+  Bring(Hub().player, kSpot + kRight * 2.0f);
+  for (const bool looks : {false, true}) {
+    const SceneObject& eye = *Hub().playerCam;
+    object.Find("Target")->SetPosition(eye.Position() + eye.Forward() * (looks ? 1.0f : -1.0f));
+    RunFrames(3);
+    Input().SetKey(Key::E, true);
+    Input().SetKey(Key::E, false);
+    RunFrames(5);
+    EXPECT_EQ(object.Find("A")->IsActive(), looks);
+  }
+}
+
+TEST_F(OwnButtonTest, ARefusedPressFreesAPlayerWhomTheApproachHasStopped) {
+  PreferenceManager::setKeyTutorialValue(0);
+  SceneObject& place = AddObject("BombPlacer", "DependencyObjectId: 42, target2: A, CinematicCamera: B");
+  Bring(Hub().player, kSpot + kRight * 2.0f);
+  EXPECT_FALSE(place.Find("OwnButton")->IsActive()) << "his view is still turning";
+  RunSeconds(0.6);
+  Movement().movementSpeed = 0;
+  Press(place);
+  EXPECT_EQ(Movement().movementSpeed, 3);
+  EXPECT_FALSE(place.Find("A")->IsActive());
+
+  Hub().AddKeyToInventory(42);
+  Press(place);
+  EXPECT_TRUE(place.Find("A")->IsActive() && place.Find("B")->IsActive());
+}
+
+TEST_F(OwnButtonTest, TheKeyChoosesWhatAPaperPlacementDoes) {
+  const struct {
+    int key;
+    bool camera, paperStays, armed;
+  } cases[] = {{7, false, true, false}, {41, false, true, true}, {46, true, false, false}, {49, true, false, true}};
+  for (const auto& [key, camera, paperStays, armed] : cases) {
+    SCOPED_TRACE(key);
+    auto& trigger = *Day().wayPointsData.front()->Object().Get<BoxCollider>();
+    trigger.SetEnabled(false);
+    Hub().AddKeyToInventory(key);
+    SceneObject& place =
+        AddObject("GhostPaperPlacement", fmt::format("DependencyObjectId: {}, paper: A, CinematicCamera: B", key));
+    place.Send("OnInteraction");
+    EXPECT_EQ(trigger.IsEnabled(), armed);
+    RunSeconds(2.1);
+    EXPECT_EQ(place.Find("A")->IsActive(), paperStays);
+    EXPECT_EQ(place.Find("B")->IsActive(), camera);
+  }
+}
+
+TEST_F(OwnButtonTest, APlacementNeedsNoWayPoints) {
+  Day().wayPointsData.clear();
+  Hub().AddKeyToInventory(45);
+  SceneObject& place = AddObject("GhostPaperPlacement", "DependencyObjectId: 45, paper: A");
+  place.Send("OnInteraction");
+  EXPECT_TRUE(place.Find("A")->IsActive());
+}
+
+TEST_F(OwnButtonTest, PaintComesFromTheCanAndEndsWithItsLevel) {
+  SceneObject& floor = AddObject("VandalizeFloor", "vandelize: A");
+  SceneObject& can = AddObject("SprayPaint", "showLevelComplete: true, waitForLevelComplete: 1");
+  floor.Send("OnInteraction");
+  EXPECT_FALSE(floor.Find("A")->IsActive());
+  can.Send("OnInteraction");
+  floor.Send("OnInteraction");
+  EXPECT_TRUE(floor.Find("A")->IsActive());
+  RunSeconds(1.1);
+  EXPECT_TRUE(IsWon());
+  can.DestroyNow();
+  EXPECT_FALSE(PreferenceManager::paintSpray);
+}
+
+TEST_F(OwnButtonTest, TheFirstPickUpEndsWhenThePlayerHasTurnedToItsTarget) {
+  PreferenceManager::setCollectTutorial(0);
+  SceneObject& lesson = Build(R"(
+    from: approach/pickup
+    position: [10, 0, -10.5]
+    with: {as: ToolCollectionTutorial, model: items/pin}
+    ToolCollectionTutorial: {target: Goal}
+    parts: {Thing: {children: [{name: Grip}]}}
+    children: [{name: Goal, position: [3, 1, 0], ShapeRenderer: {shape: Cube, enabled: false}, ActionAfterRotateTutorial: {}}])");
+  Bring(Hub().player, kSpot + kRight * 2.0f);
+  RunSeconds(1.1);
+  Press(lesson);
+  RunSeconds(2);
+  EXPECT_TRUE(Hub().mhud->rotateTutorialScreen->IsActiveSelf());
+  Hub().player->SetPosition(kSpot + kRight * 7.0f);
+  RunSeconds(0.2);
+  EXPECT_FALSE(Hub().mhud->rotateTutorialScreen->IsActiveSelf());
+}
+
+TEST_F(OwnButtonTest, ShortListsAreRefusedAtLoad) {
+  for (const std::string script : {
+           "Interactable: {objectsToEnable: [., .], objectsEnableTime: 1}",
+           "InteractableAsDoor: {door: [., .], doorOpenValue: [[0, 90, 0]]}",
+           "DoorLocks: {doorLocks: [.], maxlockedDoor: 3}",
+           "ActionsOnPlayerInteraction: {objectsToDisable: .}",
+           "LabObjects: {card1: ., card2: ., card3: ., cardPos: [., ., ., .]}, children: [{}]",
+           "EnableObjectAfterDelay: {ObjectsToEnable: .}",
+           "EnableRandomObjects: {AllObjects: []}",
+           "SpawnRandomObjects: {objectToSpawn: trials/spare_vase, pointsToSpawnOn: []}",
+       }) {
+    EXPECT_THROW(Build("{" + script + "}"), ContentError) << script;
+  }
+}
+
+}  // namespace
+
+}  // namespace fm

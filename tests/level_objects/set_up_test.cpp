@@ -1,0 +1,92 @@
+#include <set>
+
+#include "core/state/central_variables.h"
+#include "core/state/constant.h"
+#include "platform/audio/audio_source.h"
+#include "platform/physics/rigid_body.h"
+#include "platform/render/lights.h"
+#include "support/game_test.h"
+
+namespace fm {
+
+namespace {
+
+using SetUpTest = GameTest;
+
+TEST_F(SetUpTest, SpawnersUseEachPointAtMostOnce) {
+  CentralVariables::GAME_TYPE = gType::single;
+  const std::pair<std::string, size_t> cases[] = {
+      {"RandomObjectsSpawner: {spawnPositions: ./*, ObjectToSpawnPrefab: trials/spare_vase, numberOfObjectsToSpawn: "
+       "1.2}",
+       2},
+      {"RandomObjectsSpawner: {spawnPositions: ./*, ObjectToSpawnPrefab: trials/spare_vase, numberOfObjectsToSpawn: 9}",
+       3},
+      {"SpawnRandomObjects: {pointsToSpawnOn: ./*, objectToSpawn: trials/spare_vase, numberOfObjectsToSpwn: 9}", 3}};
+  for (const auto& [script, count] : cases) {
+    Build("{" + script + ", children: [{position: [1, 0]}, {position: [2, 0]}, {position: [3, 0]}]}");
+    RunFrames(1);
+    std::set<float> places;
+    while (SceneObject* vase = Scenes().FindByName("SpareVase")) {
+      EXPECT_TRUE(places.insert(vase->Position().x).second);
+      vase->DestroyNow();
+    }
+    EXPECT_EQ(places.size(), count) << script;
+  }
+}
+
+TEST_F(SetUpTest, RandomLocksStayBelowTheirMaximum) {
+  std::set<int> counts;
+  for (int play = 0; play < 20; ++play) {
+    const SceneObject& locks = Build(R"({DoorLocks: {doorLocks: ./*, minlockedDoor: 1, maxlockedDoor: 3},
+      children: [{active: false}, {active: false}, {active: false}]})");
+    RunFrames(1);
+    counts.insert(static_cast<int>(std::ranges::count_if(locks.Children(), &SceneObject::IsActive)));
+  }
+  EXPECT_THAT(counts, testing::ElementsAre(1, 2));
+}
+
+TEST_F(SetUpTest, AFilterRemovesItsObjectFromOneLevel) {
+  const std::pair<std::string, int> filters[] = {
+      {"DisableWindow: {}", 3}, {"DisbaleNext: {}", 8}, {"DisableMe: {levelNum: 4}", 4}};
+  for (const auto& [script, level] : filters) {
+    for (Constant::CurrLevel = 1; Constant::CurrLevel <= 10; ++Constant::CurrLevel) {
+      const SceneObject& object = Build("{" + script + "}");
+      RunFrames(1);
+      EXPECT_EQ(object.IsActive(), Constant::CurrLevel != level) << script;
+    }
+  }
+}
+
+TEST_F(SetUpTest, TheSkyFollowsTheHoursInStepsAndStartsOverAtMidnight) {
+  const Sky& sky = *Build(R"({Sky: {}, DayNightCycle: {sky: ., DayNightSlider: 22},
+    TimeOfDayDriver: {PlaySpeed: 1, steppedInterval: 1}})")
+                        .Get<Sky>();
+  RunSeconds(0.9);
+  EXPECT_EQ(sky.timeOfDay, 22);
+  RunSeconds(0.2);
+  EXPECT_NEAR(sky.timeOfDay, 23.25, 0.05);
+  RunSeconds(1);
+  EXPECT_NEAR(sky.timeOfDay, 0.5, 0.06);
+}
+
+TEST_F(SetUpTest, TheRadioStopsThoughItsSwitchHasGone) {
+  const AudioSource& radio = *Build(R"({name: Radio, AudioSource: {clip: effects/radio, loop: true}, children: [
+    {name: Point, active: false}, {name: Switch, children: [{children: [{TurnRadioOn: {Radio: Radio, NextPoint: Point}}]}]}]})")
+                                  .Get<AudioSource>();
+  RunSeconds(9.9);
+  EXPECT_TRUE(radio.IsPlaying() && Named("Point").IsActive() && !Named("Switch").IsActive());
+  RunSeconds(0.2);
+  EXPECT_FALSE(radio.IsPlaying());
+}
+
+TEST_F(SetUpTest, ATrapIsFlungFromItsParent) {
+  Build(R"({name: Hand, children: [{name: Aim, position: [0, 0, 5]}, {name: Trap, BoxCollider: {},
+    RigidBody: {isKinematic: true, useGravity: false}, AddForceOnMouseTrap: {ForceDirection: Aim}}]})");
+  RunSeconds(0.2);
+  EXPECT_EQ(Named("Trap").Parent(), nullptr);
+  EXPECT_NEAR(Named("Trap").Get<RigidBody>()->velocity.z, 4.4, 0.1);
+}
+
+}  // namespace
+
+}  // namespace fm
