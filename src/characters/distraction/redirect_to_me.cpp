@@ -16,7 +16,7 @@
 namespace fm {
 namespace {
 
-constexpr float kContinueAfter = 1.5f;  // seconds
+constexpr float kContinueAfter = 1.5f;  // seconds, unless the point keeps her longer
 
 Routine SetInteractable(Ref<InteractableItem> item, float delay, bool isInteractable) {
   co_await Seconds(delay);
@@ -64,7 +64,8 @@ void RedirectToMe::ActionOnReach() {
   WayPointMovement& routine = *teacher.wayPointMovement;
   GameManager& hub = *GameManager::Instance;
   Start(teacher.animationController->ChangeLayerWeights(AnimationLayerNames::FaceLayer, 0, 0));
-  if (shouldContinueMovementOnReachNavigation) routine.Schedule(&WayPointMovement::DistractEnd, kContinueAfter);
+  if (shouldContinueMovementOnReachNavigation)
+    routine.Schedule(&WayPointMovement::DistractEnd, std::max(kContinueAfter, timeForDoingTask));
   SetLooking(shouldDetectOnReachNavigationPoint);
   hub.mhud->ToggleHudItems(!shouldDisableHud);
   if (shouldDisableHud) hub.hintManager->HideHintPanel();

@@ -13,6 +13,17 @@ namespace {
 
 constexpr float kFillSeconds = 1.2f;
 
+/// Expands every level that the object, or one below it, lists for episode 3.
+void ReadLevels(const ObjectDefinition& object) {
+  for (const ComponentDefinition& component : object.components) {
+    if (component.key != "LevelSpawner") continue;
+    for (const Node& slot : component.fields.Need("levelEp3").Items()) {
+      for (const Node& level : slot.Need("levels").Items()) Use<TemplateLibrary>().Get(level.Text());
+    }
+  }
+  for (const ObjectDefinition& child : object.children) ReadLevels(child);
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(ScenePackageManager);
@@ -30,7 +41,7 @@ void ScenePackageManager::DownloadScene() {
 
 bool ScenePackageManager::IsWhole() const {
   try {
-    Use<TemplateLibrary>().Scene(contentName);
+    for (const ObjectDefinition& root : Use<TemplateLibrary>().Scene(contentName)) ReadLevels(root);
     return true;
   } catch (const ContentError& damage) {
     Log::Write(fmt::format("The package {} cannot be used: {}", contentName, damage.what()));

@@ -43,6 +43,7 @@ void DoorManual::Describe(Type<DoorManual>& type) {
   type.Field("objectsToDisableOnClose", &DoorManual::objectsToDisableOnClose);
   type.Field("timeForDisableObjectsOnClose", &DoorManual::timeForDisableObjectsOnClose);
   type.Action("SetLocked", &DoorManual::SetLocked);
+  type.Action("CloseDoor", &DoorManual::CloseDoor);
   type.Action("InterActDoor", &DoorManual::InterActDoor);
 }
 

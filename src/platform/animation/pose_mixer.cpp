@@ -17,6 +17,7 @@ Vec4 FromRest(Property property, const Vec4& rest, const Vec4& offset) {
 
 SceneObject* PoseMixer::Target(const AnimatorGraph& graph, const AnimatorGraph::Channel& channel, SceneObject& root) {
   if (channel.node >= 0) return FindModelObject(root, *graph.model, channel.node);
+  if (channel.path == "..") return root.Parent();
   return channel.path.empty() ? &root : root.Find(channel.path);
 }
 

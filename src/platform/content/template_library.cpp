@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <span>
 
 #include "platform/base/data_files.h"
@@ -31,17 +32,28 @@ const Node& TemplateFile(const Node& name) {
   name.Fail("no template '" + name.Text() + "'" + Suggestion(name.Text(), names));
 }
 
-const std::map<std::string, Node>& SceneFiles() {
-  static const std::map<std::string, Node> byName = [] {
-    std::map<std::string, Node> files;
+struct SceneIndex {
+  std::map<std::string, Node> files;
+  /// Why a file could not be read. That must not keep the other scenes from loading.
+  std::exception_ptr damage;
+};
+
+const SceneIndex& SceneFiles() {
+  static const SceneIndex index = [] {
+    SceneIndex found;
     for (const std::string& path : DataFiles::List("content/scenes", ".yaml")) {
-      const Node& file = LoadContent("scenes/" + path);
-      file.AllowOnly({"scene", "objects"});
-      if (!files.emplace(file.Need("scene").Text(), file).second) file.Need("scene").Fail("this name is taken");
+      try {
+        const Node& file = LoadContent("scenes/" + path);
+        file.AllowOnly({"scene", "objects"});
+        const Node& name = file.Need("scene");
+        if (!found.files.emplace(name.Text(), file).second) name.Fail("this name is taken");
+      } catch (const ContentError&) {
+        found.damage = std::current_exception();
+      }
     }
-    return files;
+    return found;
   }();
-  return byName;
+  return index;
 }
 
 void ApplyComponent(const std::string& key, const Node& fields, ObjectDefinition& definition) {
@@ -109,15 +121,16 @@ const ObjectDefinition& TemplateLibrary::Get(const std::string& name) {
 }
 
 std::vector<std::string> TemplateLibrary::SceneNames() {
+  if (SceneFiles().damage) std::rethrow_exception(SceneFiles().damage);
   std::vector<std::string> names;
-  for (const auto& [name, file] : SceneFiles()) names.push_back(name);
+  for (const auto& [name, file] : SceneFiles().files) names.push_back(name);
   return names;
 }
 
 const std::vector<ObjectDefinition>& TemplateLibrary::Scene(const std::string& name) {
   if (const auto known = scenes_.find(name); known != scenes_.end()) return known->second;
-  const auto file = SceneFiles().find(name);
-  if (file == SceneFiles().end()) {
+  const auto file = SceneFiles().files.find(name);
+  if (file == SceneFiles().files.end()) {
     throw ContentError({"content/scenes"}, "no scene '" + name + "'" + Suggestion(name, SceneNames()));
   }
   std::vector<ObjectDefinition> roots;
