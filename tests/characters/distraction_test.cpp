@@ -71,6 +71,12 @@ TEST_F(DistractionTest, AWalkToAnItemThatAStepOvertakesEnds) {
   EXPECT_EQ(Day().nextTask->taskName, TaskName::SitOnSofa2);
 }
 
+TEST_F(DistractionTest, APayoffThatShePassesBeforeItIsDuePlaysOnce) {
+  Show("{from: teacher/payoff, at: SittingRoom/SittingRoomDoor, with: {does: Yelling, wait: 20, time: 60}}");
+  ASSERT_TRUE(RunUntilShe(Yelling, 15));
+  EXPECT_FALSE(RunUntil([] { return State() != Yelling; }, 30));
+}
+
 TEST_F(DistractionTest, ATrapSpringsUnderHerFeetAndHoldsHerForAWhile) {
   const SceneObject& trap = Show("{from: teacher/trap_marker, at: SittingRoom/SittingRoomDoor}");
   ASSERT_TRUE(RunUntilShe(FootStepInAnimalTrap));

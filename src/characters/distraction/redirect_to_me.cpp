@@ -55,6 +55,11 @@ void RedirectToMe::ActionOnStart() {
 
 void RedirectToMe::OnTriggerEntered(Collider& other) {
   if (!other.HasTag(Constant::TAG::ENEMY) || Teacher().isAlert) return;
+  if (IsScheduled(&RedirectToMe::ActionOnStart)) {
+    // She is passing by before she is due. The start arms the trigger afresh, so she arrives once and not twice.
+    CancelCall(&RedirectToMe::ActionOnStart);
+    return Schedule(&RedirectToMe::ActionOnStart, 0);
+  }
   DisarmTrigger();
   ActionOnReach();
 }
