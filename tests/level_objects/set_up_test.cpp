@@ -5,6 +5,7 @@
 #include "platform/audio/audio_source.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/lights.h"
+#include "platform/render/mesh_renderer.h"
 #include "support/game_test.h"
 
 namespace fm {
@@ -77,6 +78,17 @@ TEST_F(SetUpTest, TheRadioStopsThoughItsSwitchHasGone) {
   EXPECT_TRUE(radio.IsPlaying() && Named("Point").IsActive() && !Named("Switch").IsActive());
   RunSeconds(0.2);
   EXPECT_FALSE(radio.IsPlaying());
+}
+
+TEST_F(SetUpTest, DelayedScriptsWaitTheirSecond) {
+  Build(R"({EnableLevelObject: {LevelObjectName: Cat, WaitToEnableObject: 1},
+    CatRepositioning: {ShouldUnParentObject: true, ObjectToUnParent: Cat},
+    children: [{name: Cat, ShapeRenderer: {enabled: false}}]})");
+  for (const bool isDue : {false, true}) {
+    RunSeconds(0.6);
+    EXPECT_EQ(Named("Cat").Get<MeshRenderer>()->IsEnabled(), isDue);
+    EXPECT_EQ(Named("Cat").Parent() == nullptr, isDue);
+  }
 }
 
 TEST_F(SetUpTest, ATrapIsFlungFromItsParent) {

@@ -78,6 +78,13 @@ TEST_F(TrialSceneTest, FurnitureOpensByItsNumber) {
   EXPECT_TRUE(IsAt("Tray", {1, 1, 0}));
 }
 
+TEST_F(TrialSceneTest, TheCensusTellsSceneryFromBodies) {
+  Build("{rendert: {exect: true}, children: [&cube {ShapeRenderer: {}}, *cube, {RigidBody: {}, children: [*cube]}]}");
+  RunFrames(3);
+  expectedErrors = 2;
+  EXPECT_THAT(log, testing::ElementsAre(testing::EndsWith("2"), testing::EndsWith("1")));
+}
+
 TEST_F(TrialSceneTest, TheShowroomKeepsItselfStocked) {
   Scenes().LoadNow("Showroom");
   RunSeconds(1);

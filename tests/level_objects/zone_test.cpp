@@ -161,6 +161,47 @@ TEST_F(ZoneTest, ACakeIsOutOfReachUntilTheFridgeHasBeenOpen) {
   }
 }
 
+TEST_F(ZoneTest, ThePlayerStirsAMirrorALockerAndAGrave) {
+  const SceneObject& mirror =
+      AddZone("MirrorEffect: {camEye: Eye}, LockerDoor: {}, children: [{name: Eye}, {name: LockerDoor}]");
+  const SceneObject& grave = AddZone("GraveSoundEffect: {}");
+  EXPECT_FALSE(mirror.Find("Eye")->IsActive());
+  Build("{SetPlayerPosition: {Point: ./Point}, children: [{name: Point, position: [10, 0, -10.5]}]}");
+  RunSeconds(1);
+  EXPECT_TRUE(mirror.Find("Eye")->IsActive());
+  EXPECT_NEAR(Yaw(mirror.Find("LockerDoor")), -45, 3);
+  EXPECT_FALSE(grave.IsActive());
+  SendAway(Hub().player);
+  EXPECT_FALSE(mirror.Find("Eye")->IsActive());
+}
+
+TEST_F(ZoneTest, MarkersActOnTheDoorsThatTheyTouch) {
+  const SceneObject& plain = AddZone("DoorManual: {}");
+  const SceneObject& keyed = AddZone("tag: KeyUnlockDoor, DoorManual: {}");
+  const SceneObject& basement =
+      AddZone("tag: KeyUnlockBasement, OpenDoor: {leftDoor: L, RightDoor: R}, children: [{name: L}, {name: R}]");
+  const SceneObject& panel = AddZone("name: Panel");
+  SceneObject& marker = AddZone("name: Panel, DisableDoor: {}, SecretDoor: {}, OpenDoorBasement: {}");
+  for (int press = 0; press < 2; ++press) marker.Send("OpenDoor");
+  RunSeconds(1.1);
+  EXPECT_FALSE(plain.Get<DoorManual>()->isClosedDoor);
+  EXPECT_TRUE(keyed.Get<DoorManual>()->isClosedDoor);
+  EXPECT_NEAR(Yaw(basement.Find("R")), 90, 0.1);
+  EXPECT_FALSE(panel.IsActive());
+}
+
+TEST_F(ZoneTest, SomeDoorsDifferInOneLevel) {
+  Constant::CurrEP = 3;
+  for (const int level : {4, 7}) {
+    Constant::CurrLevel = level;
+    const auto& door =
+        *AddZone("DoorManual: {}, KnockableDoor: {IsDoorKnockable: true}, OpenBasementDoor: {basementDoor: .}")
+             .Get<DoorManual>();
+    EXPECT_EQ(door.IsEnabled(), level != 4);
+    EXPECT_EQ(door.isOpen, level == 7);
+  }
+}
+
 TEST_F(ZoneTest, DoorsAreBoundedOnlyInTheFirstEpisode) {
   for (const int episode : {2, 1}) {
     Constant::CurrEP = episode;

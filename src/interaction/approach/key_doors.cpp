@@ -7,6 +7,10 @@
 
 namespace fm {
 
+/// A door whose press has only the base reaction.
+class LockedDoor : public Interactable {};
+REGISTER_COMPONENT(LockedDoor);
+
 /// Offers its button only to a player who has the key. What opens is up to `onUsed`.
 class DoorOpenByCrowBar : public KeyedInteractable {
   void OnPlayerCameraEnter(SceneObject& camera) override {

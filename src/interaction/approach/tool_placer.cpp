@@ -42,4 +42,7 @@ class ControlTerminal : public Interactable {
 };
 REGISTER_COMPONENT(ControlTerminal);
 
+class FreeCat : public ControlTerminal {};
+REGISTER_COMPONENT(FreeCat);
+
 }  // namespace fm

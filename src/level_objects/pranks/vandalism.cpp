@@ -64,6 +64,12 @@ class VandalizeFloorReaction : public TeacherTrigger {
 };
 REGISTER_COMPONENT(VandalizeFloorReaction);
 
+/// Lets her walk on, and wins only when it is told to.
+class VandalizeReaction : public VandalizeFloorReaction {
+  void OnTeacherEntered(SceneObject& /*teacher*/) override {}
+};
+REGISTER_COMPONENT(VandalizeReaction);
+
 /// Wins five seconds after the player has come with the can.
 class Vandalize : public Component {
  public:
