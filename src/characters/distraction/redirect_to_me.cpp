@@ -92,6 +92,7 @@ void RedirectToMe::Perform(const TeacherCue& cue) {
 }
 
 void RedirectToMe::SetLooking(bool isLooking) {
+  Teacher().SetLineOfSight(isLooking);
   if (isLooking) {
     Teacher().alert->StartLookingForTarget();
   } else {
