@@ -137,7 +137,8 @@ TEST_F(TeaserTest, TheStoryBoardLeadsOnIntoALevelThatExists) {
   EXPECT_EQ(Constant::CurrLevel, 13);
 
   const std::array<int, 4> lastLevels = Controller().lastLevels;
-  const LevelSpawner& spawner = *Build("{from: levels/spawner, active: false}").Get<LevelSpawner>();
+  Scenes().LoadNow(Constant::SCENE::GamePlayEpisode3);  // the one scene that lists every episode
+  const LevelSpawner& spawner = *Scenes().Find<LevelSpawner>();
   EXPECT_THAT(lastLevels, testing::ElementsAre(spawner.levelEp1.size(), spawner.levelEp2.size(),
                                                spawner.levelEp3.size(), spawner.levelEp4.size()));
 }
