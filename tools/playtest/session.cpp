@@ -61,7 +61,6 @@ void Session::Start(const std::string& scene) {
   Calendar().Set(clock_);
   for (const std::function<void()>& setUp : setUps_) setUp();
   app_->Start(scene);
-  Frame();
 }
 
 void Session::Quit() {

@@ -53,7 +53,7 @@ Commands DeviceCommands() {
           {"online", Online},
           {"rooms", RoomServer},
           {"variation", Variation},
-          {"start", [](Line&) -> Step { return [](Session& session) { session.Start(); }; }},
+          {"start", [](Line&) -> Step { return [](Session& session) { session.Start(), session.Frame(); }; }},
           {"trial", Trial},
           {"quit", [](Line&) -> Step { return &Session::Quit; }},
           {"kill", [](Line&) -> Step { return &Session::Kill; }},

@@ -1,0 +1,145 @@
+#include "match_fixture.h"
+#include "multiplayer/screens/connecting_popup_text_handling.h"
+#include "platform/ui/text.h"
+
+namespace fm {
+namespace {
+
+constexpr int kIntruder = static_cast<int>(MP_MODE::Theif), kTeacher = static_cast<int>(MP_MODE::Neighbor);
+constexpr int kCaught = static_cast<int>(Mission_State::Caught);
+
+class FailsOnce : public Connectivity {
+ public:
+  std::shared_ptr<const WebProbe> Probe(const std::string& /*address*/, float /*timeoutSeconds*/) override {
+    return std::make_shared<WebProbe>(WebProbe{true, std::exchange(error_, "")});
+  }
+
+ private:
+  std::string error_ = "timed out";
+};
+
+TEST_F(MatchTest, TheBotTakesOverFromTheSearchAndTheRoomGoes) {
+  Pass(29);
+  engine->Provide<Connectivity>(std::make_unique<FailsOnce>());
+  Pass(3);
+  EXPECT_TRUE(CentralVariables::isLocalMultiplayer);
+  EXPECT_EQ(MatchConnectionManager::instance->errorMessage, "");
+  EXPECT_TRUE(Await([this] { return server.Directory().RoomCount() == 0; }));
+  Match().StartGame(false);
+  Pass(16);
+  EXPECT_EQ(CentralVariables::GAME_MODE, MP_MODE::Theif);
+  EXPECT_TRUE(IsShown("MatchHud"));
+  EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(MatchTest, NoRoomStaysOpenBehindTheNoInternetPopupOrACancel) {
+  const auto hasNoRoom = [this] { return server.Directory().RoomCount() == 0; };
+  engine->Provide<Connectivity>(std::make_unique<FixedConnectivity>(false));
+  Pass(32);
+  EXPECT_TRUE(IsShown("NoInternet"));
+  EXPECT_TRUE(Await(hasNoRoom));
+
+  Screens().ConnectingMultiplayerPopup->RetryBtnPressed();
+  ASSERT_TRUE(Await([] { return RoomService().IsInRoom(); }));
+  Screens().ConnectingMultiplayerPopup->CancelBtnPressed();
+  EXPECT_TRUE(Await(hasNoRoom));
+  EXPECT_EQ(Coins(), 200);
+}
+
+TEST_F(MatchTest, AnOpponentWhoLeavesBeforeTheLaunchHasLost) {
+  PeerJoins();
+  Pass(8);
+  PeerLeaves();
+  Pass(15);
+  EXPECT_TRUE(IsShown("MatchWon"));
+  EXPECT_FALSE(Scenes().FindByTag("Player"));
+  EXPECT_EQ(Coins(), 250);
+}
+
+TEST_F(MatchTest, AConnectionLostBeforeARematchsLaunchLosesIt) {
+  Launch();
+  Match().MissionComplete(MP_MODE::None, Mission_State::TimeUp);
+  PeerCalls("ReplayConfirmationPopup");
+  Match().InvitePopupOkPressed();
+  Pass(3);
+  RoomService().Disconnect();
+  Pass(10);
+  EXPECT_TRUE(IsShown("MatchLost"));
+  EXPECT_FALSE(IsShown("MatchHud"));
+  EXPECT_EQ(Coins(), 100);
+}
+
+TEST_F(MatchTest, CallsOutOfTurnChangeNothing) {
+  Launch();
+  PeerCalls("IsRematch", {true});
+  PeerCalls("ReplayConfirmationPopup");
+  PeerCalls("ObjectCollected", {}, kGiftBoxView);
+  PeerCalls("remoteMissionComplete", {kIntruder, kCaught});
+  PeerCalls("remoteMissionComplete", {kTeacher, static_cast<int>(Mission_State::Left)});
+  PeerCalls("OnHomePressed");
+  EXPECT_TRUE(IsShown("MatchHud"));
+  EXPECT_TRUE(IsShown("GiftBox"));
+  EXPECT_FALSE(IsShown("Exits"));
+  EXPECT_FALSE(IsShown("Invitation"));
+
+  Match().MissionComplete(MP_MODE::None, Mission_State::TimeUp);
+  PeerCalls("IsRematch", {true});
+  EXPECT_TRUE(IsShown("MatchDrawn"));
+  EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(MatchTest, CrossedInvitationsCostOneFee) {
+  Launch();
+  Match().MissionComplete(MP_MODE::None, Mission_State::TimeUp);
+  Match().ReplayClicked();
+  PeerCalls("ReplayConfirmationPopup");
+  Match().InvitePopupOkPressed();
+  PeerCalls("IsRematch", {true});
+  Pass(16);
+  EXPECT_EQ(Coins(), 100);
+  EXPECT_TRUE(IsShown("MatchHud"));
+  EXPECT_FALSE(IsShown("NoRematch"));
+}
+
+TEST_F(MatchTest, AnInvitationNeedsCoinsAndAnOpponent) {
+  Launch();
+  Match().MissionComplete(MP_MODE::None, Mission_State::TimeUp);
+  PreferenceManager::SetCurrentBalance(49);
+  Screens().OnRetryPressed();
+  Pass(1);
+  EXPECT_TRUE(IsShown("TooFewCoins"));
+
+  PreferenceManager::SetCurrentBalance(50);
+  PeerCalls("ReplayConfirmationPopup");
+  EXPECT_TRUE(IsShown("Invitation"));
+  PeerLeaves();
+  Match().InvitePopupOkPressed();
+  EXPECT_FALSE(IsShown("Invitation"));
+  EXPECT_EQ(Coins(), 50);
+}
+
+TEST_F(MatchTest, ADeclinedInvitationEndsTheConnection) {
+  Launch();
+  Match().MissionComplete(MP_MODE::None, Mission_State::TimeUp);
+  Match().ReplayClicked();
+  PeerSays(wire::Call{kMatchView, "IsRematch", false, {false}});
+  EXPECT_TRUE(Await([] { return !RoomService().IsConnected(); }));
+  EXPECT_TRUE(IsShown("NoRematch"));
+  EXPECT_TRUE(IsShown("MatchDrawn"));
+  EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(MatchTest, TheCatchEndsOnItsResultThoughTheOpponentLeaves) {
+  Launch();
+  Scenes().Create("SecondTeacher").SetTag("Enemy");  // for which the start check would give the fee back
+  PeerCalls("remoteMissionComplete", {kTeacher, kCaught});
+  EXPECT_TRUE(IsShown("Cinematic"));
+  PeerLeaves();
+  Pass(5);
+  EXPECT_TRUE(IsShown("MatchLost"));
+  EXPECT_EQ(Screens().LoseText->text, "You have been caught by Mordra. Better luck next time.");
+  EXPECT_EQ(Coins(), 150);
+}
+
+}  // namespace
+}  // namespace fm
