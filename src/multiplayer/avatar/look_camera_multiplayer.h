@@ -25,8 +25,6 @@ class LookCameraMultiplayer : public Component {
 
   Ref<PositionSetter> rig;
   float RotationSpeed = 100;  // degrees a second at full deflection
-
- private:
   // Degrees below and above the horizon.
   float lowerLimit = 2;
   float highLimit = 25;

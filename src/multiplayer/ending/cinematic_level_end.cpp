@@ -29,7 +29,7 @@ REGISTER_COMPONENT(CinematicLevelEnd);
 
 void CinematicLevelEnd::Describe(Type<CinematicLevelEnd>& type) {
   type.Field("myCam", &CinematicLevelEnd::myCam).Required();
-  type.Field("overShoulder", &CinematicLevelEnd::overShoulder);
+  type.Field("ringside", &CinematicLevelEnd::ringside);
   type.Field("obstacles", &CinematicLevelEnd::obstacles);
 }
 
@@ -62,24 +62,24 @@ Routine CinematicLevelEnd::PlayForTeacher() {
     intruder->mNetworkView->SetEnabled(false);  // he stays where she has caught him
     teacher->ShowMesh(true);
     Pounce(*teacher, *intruder);
-    LookOverShoulder(teacher->Object(), intruder->Object().Position() + kUp);
+    LookFromRingside(teacher->Object(), intruder->Object().Position() + kUp);
   }
   co_await Seconds(0.8f);
   if (intruder) intruder->DisableMesh();
   co_await Seconds(1.5f);
 }
 
-void CinematicLevelEnd::LookOverShoulder(const SceneObject& teacher, Vec3 victim) {
-  const Vec3 head = teacher.Position() + kUp * overShoulder.y;
+void CinematicLevelEnd::LookFromRingside(const SceneObject& teacher, Vec3 victim) {
+  const Vec3 middle = teacher.Position() + Flat(victim - teacher.Position()) / 2.0f + kUp * ringside.y;
   Vec3 best{0};
-  for (const Vec3 side : {Vec3(1, 0, 1), Vec3(-1, 0, 1), Vec3(1, 0, -0.3f), Vec3(-1, 0, -0.3f)}) {
-    const Vec3 arm = teacher.Rotation() * (overShoulder * side);
-    const auto hit = Physics().SphereCast({head, Normalized(arm)}, kWallClearance, Length(arm), obstacles);
+  for (const Vec3 side : {Vec3(1, 0, 1), Vec3(-1, 0, 1), Vec3(1, 0, -1), Vec3(-1, 0, -1)}) {
+    const Vec3 arm = teacher.Rotation() * (ringside * side);
+    const auto hit = Physics().SphereCast({middle, Normalized(arm)}, kWallClearance, Length(arm), obstacles);
     const Vec3 free = hit ? ClampLength(arm, hit->distance) : arm;
-    if (Length(free) > Length(best)) best = free;
+    if (Length(free) > Length(best) + 0.01f) best = free;
   }
   SceneObject& pivot = *myCam->Object().Parent();
-  pivot.SetPosition(head + best);
+  pivot.SetPosition(middle + best);
   pivot.LookAt(victim);
 }
 

@@ -13,15 +13,16 @@ class CinematicLevelEnd : public Component {
   void OnEnabled() override { Start(Play()); }
 
   Ref<LookCameraMultiplayer> myCam;
-  /// Where the teacher watches herself from, counted from her feet as she faces him. Walls bring it nearer.
-  Vec3 overShoulder{1.1f, 1.8f, -1.5f};
+  /// Where the teacher watches from, counted from the floor between the two as she faces him. It is mirrored to
+  /// whichever side has most room, and walls bring it nearer.
+  Vec3 ringside{2.2f, 1.4f, -0.9f};
   LayerMask obstacles;
 
  private:
   Routine Play();
   Routine PlayForIntruder();
   Routine PlayForTeacher();
-  void LookOverShoulder(const SceneObject& teacher, Vec3 victim);
+  void LookFromRingside(const SceneObject& teacher, Vec3 victim);
 };
 
 }  // namespace fm

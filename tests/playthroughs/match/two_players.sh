@@ -49,7 +49,8 @@ meet() {
     pid[$name]=$!
   done
   exec 3>"$work/first.in" 4>"$work/second.in"
-  printf '%s\n' "rooms 127.0.0.1:$port" "include $1" "print ui" | tee /dev/fd/3 >&4
+  # The first shot is slow enough to lose a connection.
+  printf '%s\n' "rooms 127.0.0.1:$port" "include $1" "shot loaded" "print ui" | tee /dev/fd/3 >&4
   await first "time scale"
   await second "time scale"
   echo "include $2" >&3

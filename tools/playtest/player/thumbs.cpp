@@ -4,6 +4,7 @@
 #include "characters/player/player_controller.h"
 #include "core/game_manager.h"
 #include "core/state/central_variables.h"
+#include "multiplayer/avatar/look_camera_multiplayer.h"
 #include "platform/input/input.h"
 #include "platform/platform.h"
 #include "platform/ui/canvas.h"
@@ -38,7 +39,9 @@ std::optional<Vec2> FreeSpotOnLookPad() {
 
 Vec2 ViewError(Vec3 direction) {
   const Vec2 now = AnglesOf(NeedCamera().Object().Forward());
-  const Vec2 wanted = AnglesOf(direction);
+  Vec2 wanted = AnglesOf(direction);
+  // A match's view hardly tilts down, and all that it can use is tall enough for that.
+  if (const auto* view = NeedCamera().Object().Get<LookCameraMultiplayer>()) wanted.x = std::min(wanted.x, view->lowerLimit);
   return {wanted.x - now.x, DeltaAngle(now.y, wanted.y)};
 }
 
