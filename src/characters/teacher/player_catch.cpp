@@ -45,11 +45,7 @@ void TurnToEachOther(NeighbourController& teacher) {
 void EndBotMatch(NeighbourController& teacher) {
   SoundManager::Play(SoundManager::SoundEfect::SCREAM);
   GameManager::Instance->mhud->LevelFailed(kScoldingTime, LevelFailCase::PrankFailed);
-  const MultiplayerUIController& screen = *GameManagerMultiplayer::Instance->mUIControllerMultiplayer;
-  const bool isIntruder = CentralVariables::GAME_MODE == MP_MODE::Theif;
-  if (SceneObject* inset = isIntruder ? screen.NeighbourSecondaryCamera : screen.ThiefSecondaryCamera) {
-    inset->Get<Camera>()->SetEnabled(false);
-  }
+  GameManagerMultiplayer::Instance->mUIControllerMultiplayer->DisableControls();
   auto* avatar = teacher.target ? teacher.target->Get<MovementControllerMultiplayer>()
                                 : Scenes().Find<MovementControllerMultiplayer>();
   if (avatar) avatar->isActive = false;

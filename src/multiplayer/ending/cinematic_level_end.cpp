@@ -15,7 +15,9 @@
 namespace fm {
 namespace {
 
-constexpr float kWallClearance = 0.2f;  // metres
+// Metres.
+constexpr float kWallClearance = 0.2f;
+constexpr float kHerCollar = 1.4f;
 
 void Pounce(ControlsAdapter& teacher, const ControlsAdapter& intruder) {
   SceneObject& figure = teacher.Object();
@@ -51,7 +53,7 @@ Routine CinematicLevelEnd::PlayForIntruder() {
   if (Camera* camera = Avatars::CatchCamera(); camera && teacher && intruder) {
     Pounce(*teacher, *intruder);
     camera->SetEnabled(true);
-    camera->Object().Parent()->LookAt(teacher->Object().Position() + kUp);
+    camera->Object().Parent()->LookAt(teacher->Object().Position() + kUp * kHerCollar);
   }
   co_await Seconds(2.5f);
 }
@@ -80,7 +82,7 @@ void CinematicLevelEnd::LookFromRingside(const SceneObject& teacher, Vec3 victim
   }
   SceneObject& pivot = *myCam->Object().Parent();
   pivot.SetPosition(middle + best);
-  pivot.LookAt(victim);
+  pivot.LookAt(middle - kUp * 0.3f);
 }
 
 }  // namespace fm

@@ -159,7 +159,8 @@ bool GameManagerMultiplayer::CanCatch() const {
 
 void GameManagerMultiplayer::MissionComplete(MP_MODE pWinner, Mission_State missionState) {
   StopRunningSound();
-  if (!IsUnfinished()) return;
+  // Before the launch only a leaving counts; anything else is late news of the match before.
+  if (phase_ != Phase::Playing && (phase_ != Phase::Starting || missionState != Mission_State::Left)) return;
   LogEnding(pWinner, missionState, isLevelRematch);
   ShowResult(pWinner, missionState);
   if (missionState == Mission_State::Left) return;

@@ -81,7 +81,6 @@ class GameManagerMultiplayer : public Component {
   void startRematch();
   void RematchDeclined();
   void HangUp();
-  bool IsUnfinished() const { return phase_ == Phase::Starting || phase_ == Phase::Playing; }
 
   // What the other device may call. It can do so at any time, so each asks whether that makes sense now.
   void SpawnTrapsRemote(const std::string& traps);

@@ -46,6 +46,7 @@ void MultiplayerUIController::Describe(Type<MultiplayerUIController>& type) {
   type.Field("LevelFailScreen", &Self::LevelFailScreen).Required();
   type.Field("LevelDrawScreen", &Self::LevelDrawScreen).Required();
   type.Field("ReplayConfirmationPopup", &Self::ReplayConfirmationPopup).Required();
+  type.Field("ConfirmationPopup", &Self::ConfirmationPopup);
   type.Field("ResponsePopup", &Self::ResponsePopup).Required();
   type.Field("NotEnoughCoins", &Self::NotEnoughCoins).Required();
   type.Field("ErrorPopup", &Self::ErrorPopup).Required();
@@ -64,6 +65,7 @@ void MultiplayerUIController::Describe(Type<MultiplayerUIController>& type) {
   type.Action("showObjectivePopup", &Self::showObjectivePopup);
   type.Action("ShowTrapSelectScrean", &Self::ShowTrapSelectScrean);
   type.Action("ShowObjectiveInGameplay", &Self::ShowObjectiveInGameplay);
+  type.Action("ShowConfirmationPopup", &Self::ShowConfirmationPopup);
   type.Action("OnSitPressed", &Self::OnSitPressed);
   type.Action("OnStandPressed", &Self::OnStandPressed);
   type.Action("OnPauseBtnPressed", &Self::OnPauseBtnPressed);

@@ -49,6 +49,7 @@ class MultiplayerUIController : public Component {
   void LevelWinLose(MP_MODE Winner, Mission_State missionState);
   void ShowResultScreen(MP_MODE winner, Mission_State state);
   void ShowReplayConfirmationPopup() { ReplayConfirmationPopup->SetActive(true); }
+  void ShowConfirmationPopup() { ConfirmationPopup->SetActive(true); }
   void ShowResponsePopup() { ResponsePopup->SetActive(true); }
   /// Clears the result away, and undoes what the catch did to the avatars.
   void RematchAccepted();
@@ -68,6 +69,8 @@ class MultiplayerUIController : public Component {
   Ref<SceneObject> StandButton, SitButton, ObjectiveButton;
   Ref<SceneObject> Cinematic, LevelWinScreen, LevelFailScreen, LevelDrawScreen;
   Ref<SceneObject> ReplayConfirmationPopup, ResponsePopup, NotEnoughCoins, ErrorPopup, InternetNotAvailablePopup;
+  /// For a scene that asks before it invites to a rematch.
+  Ref<SceneObject> ConfirmationPopup;
   Ref<SceneObject> ThiefSecondaryCamera, NeighbourSecondaryCamera;
   Ref<Button> DoorOpenCloseButton;
   Ref<Crosshair> crosshair;

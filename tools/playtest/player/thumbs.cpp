@@ -41,7 +41,8 @@ Vec2 ViewError(Vec3 direction) {
   const Vec2 now = AnglesOf(NeedCamera().Object().Forward());
   Vec2 wanted = AnglesOf(direction);
   // A match's view hardly tilts down, and all that it can use is tall enough for that.
-  if (const auto* view = NeedCamera().Object().Get<LookCameraMultiplayer>()) wanted.x = std::min(wanted.x, view->lowerLimit);
+  if (const auto* view = NeedCamera().Object().Get<LookCameraMultiplayer>())
+    wanted.x = std::min(wanted.x, view->lowerLimit);
   return {wanted.x - now.x, DeltaAngle(now.y, wanted.y)};
 }
 
