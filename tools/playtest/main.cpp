@@ -63,6 +63,7 @@ int Main(int argc, char** argv) {
   commandLine.add_option("--size", size, "The screen, as WxH");
   commandLine.add_option("--shots", options.shots, "The folder for 'shot'");
   commandLine.add_flag("--real-time", options.realTime, "Paces frames by the wall clock");
+  commandLine.add_flag("--trace-stored", options.traceStored, "Prints what each frame stores");
   commandLine.add_option("SCRIPT", script, "A file, or - for standard input")->required();
   try {
     commandLine.parse(argc, argv);

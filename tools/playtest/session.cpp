@@ -9,6 +9,7 @@
 #include "platform/desktop/display.h"
 #include "platform/input/input.h"
 #include "platform/network/room_client.h"
+#include "playtest/game/report.h"
 #include "playtest/script/line.h"
 
 namespace fm::playtest {
@@ -111,6 +112,7 @@ void Session::Frame() {
   if (options_.realTime) pacer_.Wait();
   ++frames_;
   options_.runFrame(engine, 1.0 / options_.fps);
+  if (options_.traceStored) TraceStored();
   CheckLog();
   if (engine.IsQuitRequested()) {
     Print("the game has quit");
@@ -121,6 +123,15 @@ void Session::Frame() {
 void Session::CheckLog() {
   if (std::exchange(errorsSeen_, Log::ErrorCount()) == Log::ErrorCount()) return;
   throw StepFailed(fmt::format("the game logged an error: {}", std::exchange(firstError_, {})));
+}
+
+void Session::TraceStored() {
+  if (Stored().All() == traced_) return;
+  for (const auto& [key, value] : Stored().All()) {
+    const auto old = traced_.find(key);
+    if (old == traced_.end() || old->second != value) Print(fmt::format("stores {} {}", key, Spell(value)));
+  }
+  traced_ = Stored().All();
 }
 
 void Session::Wait(float seconds) {

@@ -24,6 +24,8 @@ struct Options {
   std::filesystem::path shots;
   bool realTime = false;
   bool quiet = false;
+  /// Prints what each frame stores.
+  bool traceStored = false;
   /// Runs a frame of that many seconds, for a tool that draws or times them.
   std::function<void(Engine&, double)> runFrame = [](Engine& engine, double seconds) {
     engine.RunFrame(seconds, false);
@@ -68,6 +70,7 @@ class Session {
  private:
   void End();
   void CheckLog();
+  void TraceStored();
 
   Options options_;
   bool temporaryProfile_ = false;
@@ -80,6 +83,7 @@ class Session {
   int errorsSeen_ = 0;
   std::string firstError_;
   std::vector<std::string> events_;
+  StoredSettings::Values traced_;
 };
 
 }  // namespace fm::playtest

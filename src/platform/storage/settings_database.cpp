@@ -63,7 +63,8 @@ SettingsDatabase::SettingsDatabase(const std::string& folder, StoredSettings::Va
   int result = Open(path, values);
   if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR) {
     values.clear();
-    if (SetAside(path)) result = Open(path, values);
+    setAside_ = SetAside(path);
+    if (setAside_) result = Open(path, values);
   }
   // What could not be read is never written over.
   failed_ = result != SQLITE_DONE;

@@ -23,6 +23,7 @@ class SettingsDatabase {
   /// Returns at once. The changes reach the disk in one transaction, or not at all.
   void Commit(StoredSettings::Values changes);
   bool HasFailed() const { return failed_; }
+  bool WasSetAside() const { return setAside_; }
 
  private:
   int Open(const std::string& path, StoredSettings::Values& values);
@@ -34,6 +35,7 @@ class SettingsDatabase {
   std::condition_variable wake_;
   StoredSettings::Values queued_;
   bool closing_ = false;
+  bool setAside_ = false;
   std::atomic<bool> failed_ = false;
   std::thread writer_;
 };

@@ -53,6 +53,8 @@ void StoredSettings::Set(std::string_view key, Value value) {
 
 bool StoredSettings::HasFailed() const { return database_ && database_->HasFailed(); }
 
+bool StoredSettings::WasSetAside() const { return database_ && database_->WasSetAside(); }
+
 void StoredSettings::Abandon() { database_.reset(); }
 
 void StoredSettings::EndFrame() {

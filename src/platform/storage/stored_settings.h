@@ -40,6 +40,8 @@ class StoredSettings : public System {
 
   /// True once the disk has refused a write. The game plays on, and the old data stays.
   bool HasFailed() const;
+  /// The profile that was found was damaged. It is kept under another name, and this one is new.
+  bool WasSetAside() const;
   /// From now on nothing more is stored, as when the process is killed.
   void Abandon();
 

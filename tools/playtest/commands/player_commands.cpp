@@ -89,7 +89,8 @@ Step UseObject(Line& line) {
 }
 
 Step RoamAbout(Line& line) {
-  return GivesInput([seconds = line.TakeSeconds()](Session& session) { Roam(session, seconds); });
+  const float seconds = line.TakeSeconds();
+  return GivesInput([seconds, stays = line.TakeIf("here")](Session& session) { Roam(session, seconds, stays); });
 }
 
 }  // namespace

@@ -1,57 +1,95 @@
+#include "core/state/central_variables.h"
+#include "core/state/constant.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
 #include "platform/platform.h"
+#include "platform/ui/interface_system.h"
 #include "playtest/game/finder.h"
 #include "playtest/player/gaze.h"
 #include "playtest/player/routes.h"
 #include "playtest/player/walker.h"
+#include "playtest/player/watchdog.h"
 #include "playtest/script/line.h"
 
 namespace fm::playtest {
 namespace {
 
-constexpr float kLongestWithoutControls = 45;  // seconds; a pay-off with its walk is shorter
-constexpr float kFarthestFromTheWays = 8;      // metres
+// Seconds.
+constexpr float kStaysPutFor = 40;  // on one screen, before one who means to stay tries the exits too
+constexpr float kBetweenShots = 30;
 constexpr int kMostWalksWithoutMoving = 10;
+/// The buttons that lead to another place.
+constexpr std::array kExits{"Home", "Next", "Leave", "MainMenu.BtnPressed", "TeaserButton", "MatchButton"};
+
+/// "menu", "teaser", "match" or "level 1-4"; empty on the way from one to another.
+std::string Place() {
+  const std::string& scene = Scenes().ActiveScene();
+  if (scene == Constant::SCENE::MAIN_MENU) return "menu";
+  if (scene == Constant::SCENE::GAMEPLAY_TEASERMODE) return "teaser";
+  if (scene != Constant::SCENE::OfEpisode(Constant::CurrEP) && scene != Constant::SCENE::GAME_PLAY) return "";
+  if (CentralVariables::GAME_TYPE == gType::multi) return "match";
+  return fmt::format("level {}-{}", Constant::CurrEP, Constant::CurrLevel);
+}
 
 /// Plays like someone who does not know the game. Its chance is its own, so that the game's draws stay as they are.
 class Roamer {
  public:
-  explicit Roamer(Session& session) : session_(session), chance_(session.Seed()), controlsSeenAt_(session.Seconds()) {}
+  Roamer(Session& session, bool stays) : session_(session), stays_(stays), chance_(session.Seed()) {}
 
   void Act() {
-    const bool hasControl = Thumbs::HaveControl();
-    const int choice = chance_.Int(0, 10);
-    if (hasControl || !Buttons().empty()) controlsSeenAt_ = session_.Seconds();
-    if (session_.Seconds() - controlsSeenAt_ > kLongestWithoutControls) throw StepFailed("no usable control is left");
-
-    if (hasControl && choice < 5) {
+    watchdog_.Check();
+    const int choice = chance_.Int(0, 100);
+    if (choice == 0) {
+      session_.GoToBackground(chance_.Float(1, 600));
+    } else if (choice < 3) {
+      PressBack();
+    } else if (!Thumbs::HaveControl()) {
+      choice < (TouchesTheScene() ? 50 : 12) ? TouchAnywhere() : TapAnyButton();
+    } else if (choice < 45) {
       Wander();
-    } else if (hasControl && choice < 8) {
-      Fiddle();
-    } else if (!hasControl && choice == 0) {
-      Swipe(session_, AnyPixel(), AnyPixel(), 0.2f);
-    } else if (const std::vector<Button*> buttons = Buttons(); !buttons.empty()) {
-      Tap(session_, *chance_.Pick(buttons));
+    } else if (choice < 55) {
+      Blunder();
+    } else {
+      choice < 80 ? Fiddle() : TapAnyButton();
     }
     session_.Wait(chance_.Float(0.05f, 0.5f));
   }
 
  private:
-  static std::vector<Button*> Buttons() {
-    std::vector<Button*> buttons = UsableButtons();
-    std::erase(buttons, FindUsableButton("MainMenu.CloseGame"));
-    return buttons;
+  static bool TouchesTheScene() { return Scenes().ActiveScene() == Constant::SCENE::GAMEPLAY_TEASERMODE; }
+  bool ShunsExits() const { return stays_ && watchdog_.HeldFor() < kStaysPutFor; }
+
+  /// Those that would end the game or the stay.
+  std::vector<Button*> ShunnedButtons() const {
+    std::vector<Button*> shunned = FindButtons("MainMenu.CloseGame");
+    if (!ShunsExits()) return shunned;
+    for (const char* exit : kExits) std::ranges::copy(FindButtons(exit), std::back_inserter(shunned));
+    return shunned;
   }
 
-  Vec2 AnyPixel() { return Vec2{chance_.Float(), chance_.Float()} * Input().ScreenSize(); }
+  void TapAnyButton() {
+    std::vector<Button*> buttons = UsableButtons();
+    for (Button* shunned : ShunnedButtons()) std::erase(buttons, shunned);
+    if (!buttons.empty()) Tap(session_, *chance_.Pick(buttons), chance_.Int(0, 8) == 0 ? 1 : kTapSeconds);
+  }
+
+  void PressBack() {
+    const auto goesBack = [](const Button* button) {
+      return std::ranges::count(button->keys, Key::Escape) > 0 && Obstacle(*button).empty();
+    };
+    if (std::ranges::none_of(ShunnedButtons(), goesBack)) PressKey(session_, Key::Escape);
+  }
+
+  void TouchAnywhere() {
+    const auto anyPixel = [&] { return Vec2{chance_.Float(), chance_.Float()} * Input().ScreenSize(); };
+    const Vec2 from = anyPixel();
+    const Element* touched = Ui().ElementAt(from);
+    if (std::ranges::count(ShunnedButtons(), touched) > 0) return;
+    chance_.Int(0, 2) == 0 ? TapAt(session_, from) : Swipe(session_, from, anyPixel(), 0.2f);
+  }
 
   void Wander() {
     const Vec3 from = PlayerFeet();
-    if (!Navigation().NearestPoint(from, kFarthestFromTheWays)) {
-      throw StepFailed(
-          fmt::format("the player has left the world, at [{:.1f}, {:.1f}, {:.1f}]", from.x, from.y, from.z));
-    }
     const std::optional<Vec3> goal = Navigation().NearestPoint(from + chance_.InsideUnitSphere() * Vec3(14, 5, 14), 10);
     if (!goal || Distance(*goal, from) < 2) return;
     const Ref<SceneObject> player = &NeedPlayer();
@@ -62,6 +100,18 @@ class Roamer {
     if (!player || outcome == Walker::Outcome::LockedDoor || !Thumbs::HaveControl()) return;
     walksWithoutMoving_ = Distance(PlayerFeet(), from) < 0.3f ? walksWithoutMoving_ + 1 : 0;
     if (walksWithoutMoving_ > kMostWalksWithoutMoving) walker.Require(Walker::Outcome::Stuck);
+  }
+
+  /// Runs and jumps straight ahead, whatever is in the way: how one gets onto furniture and over fences.
+  void Blunder() {
+    const Vec3 from = PlayerFeet();
+    const Vec3 way = chance_.InsideUnitSphere();
+    Thumbs thumbs;
+    for (int leaps = chance_.Int(1, 5); leaps > 0 && Thumbs::HaveControl(); --leaps) {
+      session_.WaitUntil([&] { return !Camera::Main() || !thumbs.Steer(way); }, chance_.Float(0.2f, 1));
+      if (Thumbs::HaveControl()) PressKey(session_, Key::Space);
+    }
+    if (Thumbs::HaveControl() && Distance(PlayerFeet(), from) > 1) walksWithoutMoving_ = 0;
   }
 
   /// Looks at something nearby, and uses it if it can be used.
@@ -83,16 +133,30 @@ class Roamer {
   }
 
   Session& session_;
+  bool stays_;
   RandomSource chance_;
-  double controlsSeenAt_;
+  Watchdog watchdog_{session_};
   int walksWithoutMoving_ = 0;
 };
 
 }  // namespace
 
-void Roam(Session& session, float seconds) {
-  Roamer roamer(session);
-  for (const double end = session.Seconds() + seconds; session.Seconds() < end;) roamer.Act();
+void Roam(Session& session, float seconds, bool stays) {
+  Roamer roamer(session, stays);
+  std::map<std::string, double> spent;
+  double nextShot = session.Seconds();
+  for (const double end = session.Seconds() + seconds; session.Seconds() < end;) {
+    const std::string place = Place();
+    if (stays && !place.empty() && !spent.empty() && !spent.contains(place)) break;
+    const double before = session.Seconds();
+    if (before >= nextShot) {
+      session.Shot("roam");
+      nextShot = before + kBetweenShots;
+    }
+    roamer.Act();
+    if (!place.empty()) spent[place] += session.Seconds() - before;
+  }
+  for (const auto& [place, time] : spent) session.Print(fmt::format("roamed {:.0f} s in {}", time, place));
 }
 
 }  // namespace fm::playtest

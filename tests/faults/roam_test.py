@@ -1,0 +1,71 @@
+"""Random play in every level, the menu, the teaser and the bot match.
+
+Chance alone would never set a prank. So each roam begins somewhere along one of the place's playthroughs."""
+
+import collections
+import functools
+import random
+import re
+import sys
+
+from harness import PLAYTHROUGHS, check_all, must_play, options, scratch
+
+given = options(rounds=(1, 8), seconds=(20, 240))
+roamed = collections.Counter()
+
+
+def steps_of(script):
+    for line in script.read_text().splitlines():
+        if line.startswith("include "):
+            yield from steps_of(script.parent / line.split()[1])
+        elif line.strip() and not line.startswith(("#", "shot ")):
+            yield line
+
+
+def arrival_and_rest(script, arrives):
+    """The steps up to the one that arrives in the place, and those that follow while the game runs on."""
+    steps = list(steps_of(script))
+    first = next((i for i, step in enumerate(steps) if re.match(arrives, step)), None)
+    if first is None or any(step.startswith(("trial ", "rooms ")) for step in steps):
+        return None
+    ends = [i for i, step in enumerate(steps) if i > first and step in ("quit", "kill")]
+    return steps[:first + 1], steps[first + 1:min(ends, default=len(steps))]
+
+
+def ways_by_place():
+    ways = collections.defaultdict(list)
+    for script in sorted(PLAYTHROUGHS.glob("episode*/level*.play")):
+        if way := arrival_and_rest(script, "enter "):
+            ways["level {1}-{2}".format(*way[0][-1].split())].append(way)
+    for place, folders, arrives in [("menu", ["menu", "economy"], "until event MainMenu"),
+                                    ("teaser", ["teaser"], "until scene GamePlayTeaserMode"),
+                                    ("match", ["match"], "until scene GamePlay")]:
+        scripts = [script for folder in folders for script in sorted(PLAYTHROUGHS.glob(f"{folder}/[!_]*.play"))]
+        ways[place] = [way for script in scripts if (way := arrival_and_rest(script, arrives))]
+    return {place: found for place, found in ways.items() if found}
+
+
+def roam(place, ways, number):
+    chance = random.Random(f"{place} {number}")
+    arrival, rest = chance.choice(ways)
+    # Only a level's playthroughs hold for every seed and rate. Elsewhere the roams differ by where they begin.
+    arguments = ["--seed", number, "--fps", chance.choice([30, 60])] if place.startswith("level") else []
+    steps = arrival + rest[:chance.randint(0, len(rest)) if given.long else 0]
+    # Now and then it may wander off, so that the ways between the places are trodden too.
+    stays = not given.long or number % 8 != 0
+    script = "\n".join(steps) + f"\nroam {given.seconds}{' here' if stays else ''}\n"
+    try:
+        with scratch() as shots:
+            log = must_play(given.build, script, *arguments, *(["--shots", shots] if number % 4 == 0 else []))
+    except AssertionError as failure:
+        raise AssertionError(f"{failure}To repeat it: playtest {' '.join(map(str, arguments))} - <<END\n{script}END")
+    roamed.update({where: int(seconds) for seconds, where in re.findall(r"roamed (\d+) s in (.+)", log)})
+
+
+places = ways_by_place()
+passed = check_all(given, {f"{place} #{number}": functools.partial(roam, place, ways, number)
+                           for number in range(given.seed, given.seed + given.rounds) for place, ways in places.items()})
+print(", ".join(f"{place}: {seconds} s" for place, seconds in sorted(roamed.items())))
+print(f"{sum(roamed.values()) / 3600:.2f} game hours in {len(roamed)} places")
+missed = [place for place in places if not roamed[place] and not given.only]
+sys.exit(f"never roamed: {missed}" if missed else not passed)
