@@ -43,8 +43,8 @@ def run(command, script="", env=None, **how):
                           errors="replace", env={**os.environ, **(env or {})}, timeout=1800, **how)
 
 
-def play(build, script, *arguments, **how):
-    return run([build / "playtest", *arguments, "-"], script, **how)
+def play(build, script, *arguments, through=(), **how):
+    return run([*through, build / "playtest", *arguments, "-"], script, **how)
 
 
 def must_play(build, script, *arguments, **how):

@@ -27,6 +27,9 @@ bool InTeaser() { return Scenes().ActiveScene() == Constant::SCENE::GAMEPLAY_TEA
 
 bool HasFreeSpin() { return PreferenceManager::GetSpinCount() < 0; }
 
+/// Of the spin that is under way, which is stored with its prize: a game that ends meanwhile keeps its free spin.
+int SpinNumber() { return HasFreeSpin() ? 2 : PreferenceManager::GetSpinCount(); }
+
 void LogInScene(std::string_view event) {
   Constant::LogDesignEvent(fmt::format("{}:FortuneWheel:{}", InTeaser() ? "TeaserMode" : "MainMenu", event));
 }
@@ -127,7 +130,6 @@ void FortuneWheel::Spin() {
   if (HasFreeSpin()) {
     LogInScene("FreeSpin");
     HideGiftBox();
-    PreferenceManager::UpdateSpinCount(1);
   } else {
     Constant::LogDesignEvent("FortuneWheel:rAdDisplayed");
     Constant::LogDesignEvent("FortuneWheel:SpinStart:LoadrAd");
@@ -143,7 +145,7 @@ void FortuneWheel::Spin() {
 }
 
 float FortuneWheel::GetAngle() {
-  const int list = std::clamp(PreferenceManager::GetSpinCount(), 1, kOddsLists) - 1;
+  const int list = std::clamp(SpinNumber(), 1, kOddsLists) - 1;
   index = Random().Pick(wheelSpinProbability[list].indexesForResults);
   const int turns = Random().Int(10, 20);
   return static_cast<float>(360 * turns - kSlotDegrees * (index - 1)) + kSlotDegrees / 2.0f;
@@ -151,7 +153,7 @@ float FortuneWheel::GetAngle() {
 
 void FortuneWheel::OnSpinEnd() {
   const RewardItem& reward = rewards.at(index - 1);
-  const int spins = PreferenceManager::GetSpinCount();
+  const int spins = SpinNumber();
   backBtn->SetActive(true);
   isWheelSpinning = false;
   isResultShown_ = true;

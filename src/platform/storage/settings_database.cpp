@@ -45,6 +45,25 @@ void ReadRow(sqlite3_stmt* row, StoredSettings::Values& values) {
   }
 }
 
+/// SQLITE_DONE, or what went wrong.
+int ReadAll(sqlite3* connection, StoredSettings::Values& values) {
+  // Reading the rows does not touch their index, whose damage would show only when the game first saves.
+  if (const Statement check = Prepare(connection, "PRAGMA integrity_check");
+      !check || sqlite3_step(check.get()) != SQLITE_ROW) {
+    return sqlite3_errcode(connection);
+  } else if (ColumnText(check.get(), 0) != "ok") {
+    return SQLITE_CORRUPT;
+  }
+  if (!Execute(connection, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)")) {
+    return sqlite3_errcode(connection);
+  }
+  const Statement rows = Prepare(connection, "SELECT key, value FROM settings");
+  if (!rows) return sqlite3_errcode(connection);
+  int result;
+  while ((result = sqlite3_step(rows.get())) == SQLITE_ROW) ReadRow(rows.get(), values);
+  return result;
+}
+
 bool SetAside(const std::string& path) {
   std::error_code error;
   std::string aside = path + ".damaged";
@@ -75,13 +94,7 @@ int SettingsDatabase::Open(const std::string& path, StoredSettings::Values& valu
   int result = sqlite3_open(path.c_str(), &connection_);
   if (result == SQLITE_OK) {
     sqlite3_busy_timeout(connection_, kBusyMilliseconds);
-    const bool made = Execute(connection_, "CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value)");
-    const Statement rows = Prepare(connection_, "SELECT key, value FROM settings");
-    if (!made || !rows) result = made ? sqlite3_errcode(connection_) : SQLITE_CANTOPEN;
-    if (!made && (sqlite3_errcode(connection_) == SQLITE_NOTADB || sqlite3_errcode(connection_) == SQLITE_CORRUPT)) {
-      result = sqlite3_errcode(connection_);
-    }
-    while (made && rows && (result = sqlite3_step(rows.get())) == SQLITE_ROW) ReadRow(rows.get(), values);
+    result = ReadAll(connection_, values);
   }
   if (result != SQLITE_DONE) sqlite3_close(std::exchange(connection_, nullptr));
   return result;
