@@ -6,17 +6,19 @@ import random
 import shutil
 import subprocess
 import sys
+from pathlib import Path
 
 from harness import PLAYTHROUGHS, ROOT, check_all, options, play, run, scratch
 
 given = options(scribbles=(0, 20))
 # A file of each kind. The shipped program reads these on its way to the first screen,
 AT_THE_START = ["assets/fonts/main.ttf", "assets/pictures/illustrations/app_icon.png", "assets/pictures/ui/panel.png",
-                "assets/pictures/slices.yaml", "assets/sounds/music/splash.ogg", "content/scenes/splash.yaml",
+                "assets/pictures/slices.yaml", "content/scenes/splash.yaml",
                 "content/settings/addresses.yaml", "content/templates/app/toast.yaml"]
 # and these have been read when level 1 is drawn.
 IN_A_LEVEL = ["assets/models/house/facade.glb", "assets/models/house/facade_day.png", "assets/models/cast/mordra.glb",
-              "assets/models/items/mouse_trap.glb", "content/animators/mordra.yaml", "content/materials/cast.yaml",
+              "assets/models/items/mousetrap.glb", "assets/sounds/music/menu.ogg",
+              "content/animators/mordra.yaml", "content/materials/cast.yaml",
               "content/levels/episode1/level01.yaml", "content/settings/layers.yaml", "content/settings/physics.yaml"]
 NOTHING_SHOWN = {"SDL_VIDEODRIVER": "offscreen", "ALSOFT_DRIVERS": "null"}
 DAMAGES = {
@@ -54,12 +56,13 @@ def run_with(file, damage):
 
 def check_one_line(result, word):
     lines = result.stderr.splitlines()
-    assert result.returncode in (1, 2) and len(lines) == 1 and word in lines[0], \
+    assert result.returncode in (1, 2) and len(lines) == 1 and word in lines[0].lower(), \
         f"exit {result.returncode}, expected one line with '{word}':\n{result.stderr[:3000]}"
 
 
 def is_named(file, damage):
-    check_one_line(run_with(file, damage), file)
+    # A scene or a template that is not there is missed by its name.
+    check_one_line(run_with(file, damage), Path(file).stem if damage is DAMAGES["missing"] else file)
 
 
 def does_not_crash(file, number):

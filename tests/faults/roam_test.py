@@ -8,7 +8,7 @@ import random
 import re
 import sys
 
-from harness import PLAYTHROUGHS, check_all, must_play, options, scratch
+from harness import AT_THE_MENU, PLAYTHROUGHS, check_all, must_play, options, play, scratch
 
 given = options(rounds=(1, 8), seconds=(20, 240))
 roamed = collections.Counter()
@@ -62,9 +62,20 @@ def roam(place, ways, number):
     roamed.update({where: int(seconds) for seconds, where in re.findall(r"roamed (\d+) s in (.+)", log)})
 
 
+def notices(level, complaint):
+    result = play(given.build, f"variation levels/trials/faulty/{level}\n{AT_THE_MENU}enter 1 1\nroam 400 here\n",
+                  "--fps", 20)
+    assert result.returncode == 1 and complaint in result.stderr, f"exit {result.returncode}\n{result.stderr[-500:]}"
+
+
+cases = {f"notices {level}": functools.partial(notices, level, complaint) for level, complaint in [
+    ("stalled_teacher", "the teacher has stalled"), ("caged_player", "the player cannot move"),
+    ("lost_player", "the player has left the world"), ("no_controls", "no usable control is left"),
+    ("dead_end", "no control leads out")]}
 places = ways_by_place()
-passed = check_all(given, {f"{place} #{number}": functools.partial(roam, place, ways, number)
-                           for number in range(given.seed, given.seed + given.rounds) for place, ways in places.items()})
+for number in range(given.seed, given.seed + given.rounds):
+    cases |= {f"{place} #{number}": functools.partial(roam, place, ways, number) for place, ways in places.items()}
+passed = check_all(given, cases)
 print(", ".join(f"{place}: {seconds} s" for place, seconds in sorted(roamed.items())))
 print(f"{sum(roamed.values()) / 3600:.2f} game hours in {len(roamed)} places")
 missed = [place for place in places if not roamed[place] and not given.only]

@@ -61,7 +61,9 @@ const Node& LoadContent(std::string_view name) {
   static std::map<std::string, Node, std::less<>> files;
   if (const auto known = files.find(name); known != files.end()) return known->second;
   const std::string path = "content/" + std::string(name) + ".yaml";
-  return files.emplace(name, ParseContent(DataFiles::Read(path), path)).first->second;
+  Node content = ParseContent(DataFiles::Read(path), path);
+  if (content.IsNull()) throw ContentError({path}, "the file is empty");
+  return files.emplace(name, std::move(content)).first->second;
 }
 
 }  // namespace fm

@@ -17,7 +17,8 @@ namespace {
 // Seconds.
 constexpr float kStaysPutFor = 40;  // on one screen, before one who means to stay tries the exits too
 constexpr float kBetweenShots = 30;
-constexpr int kMostWalksWithoutMoving = 10;
+constexpr float kConfinement = 1.5f;  // metres
+constexpr int kMostConfinedWalks = 5;
 /// The buttons that lead to another place.
 constexpr std::array kExits{"Home", "Next", "Leave", "MainMenu.BtnPressed", "TeaserButton", "MatchButton"};
 
@@ -48,7 +49,8 @@ class Roamer {
     } else if (choice < 45) {
       Wander();
     } else if (choice < 55) {
-      Blunder();
+      const Vec3 way = chance_.InsideUnitSphere();
+      Blunder(way, chance_.Int(1, 5));
     } else {
       choice < 80 ? Fiddle() : TapAnyButton();
     }
@@ -98,20 +100,32 @@ class Roamer {
     const Walker::Outcome outcome = walker.Walk(onward, chance_.Float(2, 10));
 
     if (!player || outcome == Walker::Outcome::LockedDoor || !Thumbs::HaveControl()) return;
-    walksWithoutMoving_ = Distance(PlayerFeet(), from) < 0.3f ? walksWithoutMoving_ + 1 : 0;
-    if (walksWithoutMoving_ > kMostWalksWithoutMoving) walker.Require(Walker::Outcome::Stuck);
+    if (!IsConfined()) {
+      confinedAt_ = PlayerFeet();
+      confinedWalks_ = 0;
+    } else if (++confinedWalks_ > kMostConfinedWalks) {
+      Struggle();
+      if (IsConfined()) walker.Require(Walker::Outcome::Stuck);
+    }
+  }
+
+  bool IsConfined() const { return Thumbs::HaveControl() && Distance(PlayerFeet(), confinedAt_) < kConfinement; }
+
+  /// What a person would try in a corner that no path leads out of: every direction, upright and crouched.
+  void Struggle() {
+    for (int attempt = 0; attempt < 24 && IsConfined(); ++attempt) {
+      if (Button* crouch = FindUsableButton("HUD.Toggle_Crouch"); crouch && attempt % 8 == 0) Tap(session_, *crouch);
+      Blunder(AngleAxis(45.0f * static_cast<float>(attempt), kUp) * kForward, 4);
+    }
   }
 
   /// Runs and jumps straight ahead, whatever is in the way: how one gets onto furniture and over fences.
-  void Blunder() {
-    const Vec3 from = PlayerFeet();
-    const Vec3 way = chance_.InsideUnitSphere();
+  void Blunder(Vec3 way, int leaps) {
     Thumbs thumbs;
-    for (int leaps = chance_.Int(1, 5); leaps > 0 && Thumbs::HaveControl(); --leaps) {
+    for (; leaps > 0 && Thumbs::HaveControl(); --leaps) {
       session_.WaitUntil([&] { return !Camera::Main() || !thumbs.Steer(way); }, chance_.Float(0.2f, 1));
       if (Thumbs::HaveControl()) PressKey(session_, Key::Space);
     }
-    if (Thumbs::HaveControl() && Distance(PlayerFeet(), from) > 1) walksWithoutMoving_ = 0;
   }
 
   /// Looks at something nearby, and uses it if it can be used.
@@ -136,7 +150,8 @@ class Roamer {
   bool stays_;
   RandomSource chance_;
   Watchdog watchdog_{session_};
-  int walksWithoutMoving_ = 0;
+  Vec3 confinedAt_{0};
+  int confinedWalks_ = 0;
 };
 
 }  // namespace

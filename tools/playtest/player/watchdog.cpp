@@ -1,5 +1,6 @@
 #include "playtest/player/watchdog.h"
 
+#include "characters/routine/task.h"
 #include "characters/routine/task_manager.h"
 #include "characters/routine/way_point_movement.h"
 #include "core/game_manager.h"
@@ -16,9 +17,11 @@ namespace {
 // Seconds.
 constexpr float kLongestWithoutControls = 45;  // a pay-off with its walk is shorter
 constexpr float kLongestHeld = 300;            // chance finds the way out of any screen sooner
-constexpr float kLongestStill = 60;            // her longest nap, a stun and a trap, one after the other
+constexpr float kLongestAstray = 120;          // on furniture, or beyond a fence
+constexpr float kLongestStill = 45;            // beyond her task's own time: a stun, a trap and a look around
 // Metres.
-constexpr float kFarthestFromTheWays = 3;
+constexpr float kBesideTheWays = 0.6f;
+constexpr float kFarthestFromTheWays = 4;
 constexpr float kSignOfLife = 0.3f;
 
 bool IsFree() {
@@ -36,7 +39,7 @@ void Watchdog::Check() {
   const auto passed = static_cast<float>(session_.Seconds() - std::exchange(checkedAt_, session_.Seconds()));
   CheckScreen(passed);
   if (!Thumbs::HaveControl()) return;
-  CheckPlayer();
+  CheckPlayer(passed);
   CheckTeacher(passed);
 }
 
@@ -47,8 +50,9 @@ void Watchdog::CheckScreen(float passed) {
   if (heldFor_ > kLongestHeld) throw StepFailed("no control leads out of this screen");
 }
 
-void Watchdog::CheckPlayer() const {
-  if (Navigation().NearestPoint(PlayerFeet(), kFarthestFromTheWays)) return;
+void Watchdog::CheckPlayer(float passed) {
+  astrayFor_ = Navigation().NearestPoint(PlayerFeet(), kBesideTheWays) ? 0 : astrayFor_ + passed;
+  if (astrayFor_ < kLongestAstray && Navigation().NearestPoint(PlayerFeet(), kFarthestFromTheWays)) return;
   throw StepFailed("the player has left the world, at " + Spell(PlayerFeet()));
 }
 
@@ -63,7 +67,8 @@ void Watchdog::CheckTeacher(float passed) {
     herTasks_ = tasks;
     stillFor_ = 0;
   }
-  if (stillFor_ > kLongestStill) throw StepFailed("the teacher has stalled, at " + Spell(place));
+  const float taskTime = day->nextTask ? day->nextTask->timeForDoingTask : 0;
+  if (stillFor_ > taskTime + kLongestStill) throw StepFailed("the teacher has stalled, at " + Spell(place));
 }
 
 }  // namespace fm::playtest

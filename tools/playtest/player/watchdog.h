@@ -17,13 +17,14 @@ class Watchdog {
 
  private:
   void CheckScreen(float passed);
-  void CheckPlayer() const;
+  void CheckPlayer(float passed);
   void CheckTeacher(float passed);
 
   Session& session_;
   double checkedAt_;
   float heldFor_ = 0;
   float withoutControlsFor_ = 0;
+  float astrayFor_ = 0;
   /// Where she was, and how many tasks she had done, at her last sign of life.
   Vec3 herPlace_{0};
   size_t herTasks_ = 0;
