@@ -86,7 +86,7 @@ def no_display(*variables):
     with scratch() as folder:
         command = ["timeout", 60, "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", *variables]
         result = run([*command, given.build / "frightmark"], env={**NOTHING_SHOWN, "XDG_DATA_HOME": str(folder)})
-        assert result.returncode == 1 and "No usable display" in result.stderr, f"exit {result.returncode}\n{result.stderr}"
+        assert result.returncode == 1 and "No usable display" in result.stderr, result.stderr
 
 
 cases = {"no sound card": no_sound_card, "no display": no_display,

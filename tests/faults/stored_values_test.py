@@ -27,7 +27,7 @@ def names_in(file, pattern):
 
 def every_key():
     accessors = "core/state/preference_manager.cpp"
-    keys = names_in(accessors, r'(?:Flag|Get\w+)\("(\w+)"')
+    keys = names_in(accessors, r'"(\w{3,})"')
     keys += [f"{word}{number}" for word in names_in(accessors, r'Numbered\("(\w+)"') for number in range(14)]
     keys += [f"{item}:itemCount" for item in names_in("interaction/items/item_name.h", r"\b[A-Z][A-Z_0-9]+\b(?!\()")]
     keys += names_in("core/tutorials/tutorial_type.h", r"\b[A-Z][A-Z_]+\b(?!\()")
@@ -52,7 +52,7 @@ for seed, value in enumerate(WRONG):
         cases[f"every key {value!r:.60}"] = functools.partial(plays, dict.fromkeys(keys, value), seed)
 for seed in range(given.seed, given.seed + given.mixes):
     chance = random.Random(seed)
-    spoilt = {key: chance.choice(WRONG[:5] if chance.random() < 0.5 else WRONG) for key in keys if chance.random() < 0.5}
+    spoilt = {key: chance.choice(chance.choice([WRONG, WRONG[:5]])) for key in keys if chance.random() < 0.5}
     cases[f"mix #{seed}"] = functools.partial(plays, SOUND | spoilt, seed)
 passed = check_all(given, cases)
 print(f"{len(keys)} keys, {len(WRONG)} wrong values")

@@ -15,9 +15,16 @@
 namespace fm {
 namespace {
 
-constexpr int kLargestStock = 100000;
+constexpr int kLargestCount = 100000;
+constexpr int kLargestBalance = 1000000000;
 
 bool Flag(std::string_view key, int fallback = 0) { return Stored().GetInt(key, fallback) == 1; }
+/// A number that the game computes with, held to where that is safe whatever was stored.
+int Within(int least, int most, std::string_view key, int fallback = 0) {
+  return std::clamp(Stored().GetInt(key, fallback), least, most);
+}
+int Count(std::string_view key, int fallback = 0) { return Within(0, kLargestCount, key, fallback); }
+int LevelNumber(std::string_view key) { return Within(1, kLargestCount, key, 1); }
 bool InMatch() { return CentralVariables::GAME_TYPE == gType::multi; }
 
 std::string Numbered(std::string_view word, int number) { return fmt::format("{}{}", word, number); }
@@ -26,15 +33,13 @@ std::string LevelCoinsKey() { return fmt::format("{}Level{}coins", Constant::Cur
 
 }  // namespace
 
-int PreferenceManager::GetCurrentBalance() { return Stored().GetInt("CURRENTBALANCE"); }
+int PreferenceManager::GetCurrentBalance() { return Within(0, kLargestBalance, "CURRENTBALANCE"); }
 void PreferenceManager::SetCurrentBalance(int value) { Stored().SetInt("CURRENTBALANCE", value); }
 
-int PreferenceManager::CurrentStarsBalance() { return Stored().GetInt("CURRENTSTARSBALANCE"); }
+int PreferenceManager::CurrentStarsBalance() { return Within(0, kLargestBalance, "CURRENTSTARSBALANCE"); }
 void PreferenceManager::SetCurrentStarsBalance(int value) { Stored().SetInt("CURRENTSTARSBALANCE", value); }
 
-int PreferenceManager::GetItemCount(ItemName item) {
-  return std::clamp(Stored().GetInt(StockKey(item)), 0, kLargestStock);
-}
+int PreferenceManager::GetItemCount(ItemName item) { return Count(StockKey(item)); }
 void PreferenceManager::SetItemCountInStock(ItemName item, int count) { Stored().SetInt(StockKey(item), count); }
 
 float PreferenceManager::Player_Energy() { return Stored().GetFloat("playerenergy", Constant::initialEnergy); }
@@ -50,41 +55,41 @@ void PreferenceManager::SetLast_Game_Open_Time(std::string value) {
   Stored().SetText("lasttGameOpenTime", std::move(value));
 }
 
-int PreferenceManager::GetStunCounter() { return Stored().GetInt("STUNCOUNTER", 2); }
+int PreferenceManager::GetStunCounter() { return Count("STUNCOUNTER", 2); }
 void PreferenceManager::SetStunCounter(int value) {
   setStunGunTutorial();
   Stored().SetInt("STUNCOUNTER", value);
 }
 
-int PreferenceManager::GetInvisibleCounter() { return Stored().GetInt("INVISIBLECOUNTER", 100); }
+int PreferenceManager::GetInvisibleCounter() { return Count("INVISIBLECOUNTER", 100); }
 void PreferenceManager::SetInvisibleCounter(int value) { Stored().SetInt("INVISIBLECOUNTER", value); }
 
 bool PreferenceManager::getFreeCoinsReceived() { return Flag("FREECOINS_RECEIVED"); }
 void PreferenceManager::setFreeCoinsReceived(int value) { Stored().SetInt("FREECOINS_RECEIVED", value); }
 
-int PreferenceManager::GetRadForUnlockLevel(int level) { return Stored().GetInt(Numbered("radUnlockForLevel", level)); }
+int PreferenceManager::GetRadForUnlockLevel(int level) { return Count(Numbered("radUnlockForLevel", level)); }
 void PreferenceManager::SetRadForUnlockLevel(int level, int value) {
   Stored().SetInt(Numbered("radUnlockForLevel", level), value);
 }
 
-int PreferenceManager::GetSpinCount() { return Stored().GetInt("SpinCount", -1); }
+int PreferenceManager::GetSpinCount() { return Within(-1, kLargestCount, "SpinCount", -1); }
 void PreferenceManager::UpdateSpinCount(int spins) { Stored().SetInt("SpinCount", spins % 10 + 1); }
 
 std::string PreferenceManager::GetDailyRewardDateTime() { return Stored().GetText("DailyReward", "Now"); }
 void PreferenceManager::SetDailyRewardDataTime(std::string value) { Stored().SetText("DailyReward", std::move(value)); }
 
-int PreferenceManager::GetLatestDailyRewardIndex() { return Stored().GetInt("DailyRewardIndex"); }
+int PreferenceManager::GetLatestDailyRewardIndex() { return Count("DailyRewardIndex"); }
 void PreferenceManager::SetLatestDailyRewardIndex(int value) { Stored().SetInt("DailyRewardIndex", value); }
 
-int PreferenceManager::GetNextDayRewardWithVideo() { return Stored().GetInt("NextDayRewardWithVideo"); }
+int PreferenceManager::GetNextDayRewardWithVideo() { return Count("NextDayRewardWithVideo"); }
 void PreferenceManager::SetNextDayRewardWithVideo(int value) { Stored().SetInt("NextDayRewardWithVideo", value); }
 
-int PreferenceManager::getCurrentLevel() { return Stored().GetInt(Numbered("Level", Constant::CurrEP), 1); }
+int PreferenceManager::getCurrentLevel() { return LevelNumber(Numbered("Level", Constant::CurrEP)); }
 void PreferenceManager::setCurrentLevel(int value) { Stored().SetInt(Numbered("Level", Constant::CurrEP), value); }
 
-int PreferenceManager::getCurrentLevelEp1() { return Stored().GetInt("Level1", 1); }
+int PreferenceManager::getCurrentLevelEp1() { return LevelNumber("Level1"); }
 
-int PreferenceManager::getLevelLockingIndex() { return Stored().GetInt(Numbered("LevelLocked", Constant::CurrEP), 1); }
+int PreferenceManager::getLevelLockingIndex() { return LevelNumber(Numbered("LevelLocked", Constant::CurrEP)); }
 void PreferenceManager::setLevelLockingIndex(int value) {
   Stored().SetInt(Numbered("LevelLocked", Constant::CurrEP), value);
 }
@@ -104,14 +109,14 @@ void PreferenceManager::SetMultiplayerUnlocked() { Stored().SetInt("MultiplayerU
 bool PreferenceManager::GetMultiplayerPlayedFirstTime() { return Flag("Multiplayer"); }
 void PreferenceManager::SetMultiplayerPlayedFirstTime() { Stored().SetInt("Multiplayer", 1); }
 
-int PreferenceManager::getPlayedMultiplayer() { return Stored().GetInt("HAS_PLAYED_MULTIPLAYER"); }
+int PreferenceManager::getPlayedMultiplayer() { return Count("HAS_PLAYED_MULTIPLAYER"); }
 void PreferenceManager::setPlayedMultiplayer() {
   Stored().SetInt("HAS_PLAYED_MULTIPLAYER", getPlayedMultiplayer() + 1);
 }
 
 void PreferenceManager::setIsTutorialLevelsWithBot(int value) { Stored().SetInt("TutorialLevelsWithBot", value); }
 
-int PreferenceManager::GetCoinsGivenOnLevel() { return Stored().GetInt(LevelCoinsKey()); }
+int PreferenceManager::GetCoinsGivenOnLevel() { return Count(LevelCoinsKey()); }
 void PreferenceManager::SetCoinsGivenOnLevel(int value) { Stored().SetInt(LevelCoinsKey(), value); }
 
 bool PreferenceManager::IsGivenTutorialPerformed(TutorialType type) { return Flag(NameOf(type)); }
@@ -171,7 +176,7 @@ void PreferenceManager::SetIsPrivacyPolicyAccepted(int value) { Stored().SetInt(
 bool PreferenceManager::GetIsGamePlayedFirstTime() { return Flag("is_Game_Played_First_Time", 1); }
 void PreferenceManager::SetIsGamePlayedFirstTime() { Stored().SetInt("is_Game_Played_First_Time", 0); }
 
-int PreferenceManager::mainMenuCounter() { return Stored().GetInt("mainMenuCounter", -1); }
+int PreferenceManager::mainMenuCounter() { return Within(-1, kLargestCount, "mainMenuCounter", -1); }
 void PreferenceManager::SetMainMenuCounter(int value) { Stored().SetInt("mainMenuCounter", value % 3); }
 
 std::string PreferenceManager::GetDateTime() { return Stored().GetText("DateTime", Calendar().Now().ToString()); }

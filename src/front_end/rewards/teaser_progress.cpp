@@ -19,6 +19,9 @@ Json::Array ReadableEntries(std::string_view text) {
   return entries;
 }
 
+/// Held to where adding to it, or paying it, is safe.
+int Amount(const Json& stored) { return std::clamp(stored.AsInt().value_or(0), 0, 100000); }
+
 }  // namespace
 
 void ObjectInfo::Describe(Type<ObjectInfo>& type) {
@@ -31,8 +34,8 @@ void ObjectInfo::Describe(Type<ObjectInfo>& type) {
 std::vector<ObjectInfo> TeaserProgress::Load() {
   std::vector<ObjectInfo> props;
   for (const Json& entry : ReadableEntries(PreferenceManager::GetTeaserPropsProgress())) {
-    props.push_back({entry["Name"].AsText().value_or(""), entry["index"].AsInt().value_or(0),
-                     entry["quantity"].AsInt().value_or(0), entry["price"].AsInt().value_or(0)});
+    props.push_back({entry["Name"].AsText().value_or(""), entry["index"].AsInt().value_or(0), Amount(entry["quantity"]),
+                     Amount(entry["price"])});
   }
   return props;
 }

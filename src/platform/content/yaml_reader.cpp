@@ -51,7 +51,9 @@ std::string_view KeepFileName(std::string_view file) {
 Node ParseContent(const std::string& yaml, std::string_view file) {
   file = KeepFileName(file);
   try {
-    return Convert(YAML::Load(yaml), file, 0);
+    const YAML::Node document = YAML::Load(yaml);
+    if (document.IsNull()) throw ContentError({file}, "the file is empty");
+    return Convert(document, file, 0);
   } catch (const YAML::Exception& error) {
     throw ContentError({file, error.mark.line + 1}, error.msg);
   }
@@ -61,9 +63,7 @@ const Node& LoadContent(std::string_view name) {
   static std::map<std::string, Node, std::less<>> files;
   if (const auto known = files.find(name); known != files.end()) return known->second;
   const std::string path = "content/" + std::string(name) + ".yaml";
-  Node content = ParseContent(DataFiles::Read(path), path);
-  if (content.IsNull()) throw ContentError({path}, "the file is empty");
-  return files.emplace(name, std::move(content)).first->second;
+  return files.emplace(name, ParseContent(DataFiles::Read(path), path)).first->second;
 }
 
 }  // namespace fm

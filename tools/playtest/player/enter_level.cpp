@@ -1,4 +1,5 @@
 #include "core/state/constant.h"
+#include "core/state/preference_manager.h"
 #include "platform/platform.h"
 #include "playtest/game/finder.h"
 #include "playtest/player/routes.h"
@@ -35,8 +36,7 @@ void StepThroughMenu(Session& session, int episode, int level) {
   constexpr std::array kCardOfEpisode{1, 3, 4, 2};
   if (Button* button = FindUsableButton(fmt::format("MainMenu.BtnPressed:{}", level));
       button && Constant::CurrEP == episode) {
-    if (session.Settings().GetInt(fmt::format("LevelLocked{}", episode), 1) < level)
-      throw StepFailed("the level is locked");
+    if (PreferenceManager::getLevelLockingIndex() < level) throw StepFailed("the level is locked");
     return Tap(session, *button);
   }
   if (Button* card = FindUsableButton(
