@@ -8,7 +8,7 @@ target_include_directories(common INTERFACE ${PROJECT_SOURCE_DIR}/src)
 target_link_libraries(common INTERFACE fmt::fmt Threads::Threads)
 
 # What only the platform layer sees.
-pkg_check_modules(packaged REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf glesv2 bullet openal vorbisfile sqlite3
+pkg_check_modules(packaged REQUIRED IMPORTED_TARGET sdl2 libpng SDL2_ttf glesv2 bullet openal vorbisfile sqlite3
                   yaml-cpp libcurl)
 pkg_check_modules(enet REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -25,6 +25,8 @@ struct Bitmap {
   uint8_t* At(int x, int y) { return &bytes[(static_cast<size_t>(y) * size.x + x) * kChannels]; }
   const uint8_t* At(int x, int y) const { return &bytes[(static_cast<size_t>(y) * size.x + x) * kChannels]; }
 
+  /// Half as wide and high, rounded down but at least one pixel.
+  Bitmap Halved() const;
   /// Multiplies colour by alpha, so that filtering leaves no dark fringe around a shape.
   void Premultiply();
 

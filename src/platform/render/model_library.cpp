@@ -7,6 +7,7 @@
 #include <map>
 #include <thread>
 
+#include "platform/base/background.h"
 #include "platform/base/data_files.h"
 #include "platform/content/asset_name.h"
 #include "platform/render/gltf/import.h"
@@ -78,6 +79,8 @@ const std::shared_future<Model>& Promised(const std::string& name) {
          });
 }
 
+std::vector<std::shared_future<Model>> preloaded;
+
 }  // namespace
 
 const Model& LoadModel(const std::string& name) {
@@ -89,17 +92,25 @@ const Model& LoadModel(const std::string& name) {
 }
 
 void PreloadModels(const std::vector<std::string>& folders) {
-  std::vector<std::shared_future<Model>> models;
+  preloaded.clear();
   for (const std::string& folder : folders) {
     for (const std::string& file : DataFiles::List("assets/models/" + folder, ".glb")) {
-      models.push_back(Promised(folder + "/" + file));
+      preloaded.push_back(Promised(folder + "/" + file));
     }
   }
   static std::jthread reader;
-  reader = std::jthread([models = std::move(models)](const std::stop_token& stop) {
+  reader = std::jthread([models = preloaded](const std::stop_token& stop) {
     for (size_t i = 0; i < models.size() && !stop.stop_requested(); ++i) models[i].wait();
     malloc_trim(0);  // no other thread would reuse what parsing has freed
   });
+}
+
+size_t PreloadedModelCount() { return preloaded.size(); }
+
+const Model* PreloadedModel(size_t index) try {
+  return IsReady(preloaded[index]) ? &preloaded[index].get() : nullptr;
+} catch (const std::runtime_error&) {
+  return nullptr;
 }
 
 SceneObject* FindModelObject(SceneObject& root, const Model& model, int node) {

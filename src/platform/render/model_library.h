@@ -12,6 +12,9 @@ const Model& LoadModel(const std::string& name);
 
 /// Starts reading every model in those folders on another thread, so that the first level does not wait for them.
 void PreloadModels(const std::vector<std::string>& folders);
+size_t PreloadedModelCount();
+/// Null while it is not read yet, and for a damaged one, which is reported when it is needed.
+const Model* PreloadedModel(size_t index);
 
 /// The object that was made from a model's node, below the object that asked for the model; null when it has gone.
 SceneObject* FindModelObject(SceneObject& root, const Model& model, int node);

@@ -21,11 +21,23 @@ class Buffer {
     Bind();
     glBufferData(target_, static_cast<GLsizeiptr>(std::size(items) * sizeof(*std::data(items))), std::data(items),
                  usage);
+    capacity_ = 0;
+  }
+
+  /// The same, within the memory that it has where that is enough. For a software driver, which is done with vertices
+  /// as soon as they are drawn, and for which fresh memory is dear; a graphics card would have to wait.
+  template <typename Range>
+  void Overwrite(const Range& items) {
+    Bind();
+    const auto size = static_cast<GLsizeiptr>(std::size(items) * sizeof(*std::data(items)));
+    if (size > capacity_) glBufferData(target_, capacity_ = size + size / 4, nullptr, GL_STREAM_DRAW);
+    glBufferSubData(target_, 0, size, std::data(items));
   }
 
  private:
   Name<glGenBuffers, glDeleteBuffers> name_;
   GLenum target_;
+  GLsizeiptr capacity_ = 0;  // bytes, as `Overwrite` left it
 };
 
 /// Says where a shader's inputs lie in buffers.

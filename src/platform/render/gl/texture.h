@@ -1,25 +1,25 @@
 #pragma once
 
-#include <filesystem>
-#include <string>
-#include <unordered_map>
+#include <span>
+#include <vector>
 
 #include "platform/render/bitmap.h"
 #include "platform/render/gl/name.h"
 
 namespace fm::gl {
 
-struct Sampling {
-  bool repeat = false;
-  bool mipmaps = false;
-};
+/// A picture and its halvings, down to one pixel. They are made here, where another thread can do it, because a
+/// software driver takes several times as long.
+using Mipmaps = std::vector<Bitmap>;
+Mipmaps MakeMipmaps(Bitmap bitmap);
 
 /// An RGBA texture. Coordinate (0, 0) is the picture's top left corner.
 class Texture {
  public:
   /// With undefined contents.
-  explicit Texture(glm::ivec2 size, Sampling sampling = {});
-  explicit Texture(const Bitmap& bitmap, Sampling sampling = {});
+  explicit Texture(glm::ivec2 size) : Texture(size, 1, false) {}
+  explicit Texture(const Bitmap& bitmap, bool repeats = false) : Texture(std::span(&bitmap, 1), repeats) {}
+  Texture(std::span<const Bitmap> mipmaps, bool repeats);
 
   /// Overwrites the rectangle whose top left corner is `corner`.
   void Write(const Bitmap& bitmap, glm::ivec2 corner = glm::ivec2(0));
@@ -29,23 +29,10 @@ class Texture {
   glm::ivec2 Size() const { return size_; }
 
  private:
+  Texture(glm::ivec2 size, int levels, bool repeats);
+
   Name<glGenTextures, glDeleteTextures> name_;
   glm::ivec2 size_;
-  bool mipmaps_;
-};
-
-/// Loads each PNG file once, with premultiplied alpha: blend with GL_ONE, GL_ONE_MINUS_SRC_ALPHA.
-class TextureCache {
- public:
-  explicit TextureCache(Sampling sampling) : sampling_(sampling) {}
-
-  /// The reference holds until Clear. Throws std::runtime_error, naming the file.
-  const Texture& Get(const std::filesystem::path& file);
-  void Clear() { textures_.clear(); }
-
- private:
-  Sampling sampling_;
-  std::unordered_map<std::string, Texture> textures_;
 };
 
 }  // namespace fm::gl

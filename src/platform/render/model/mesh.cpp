@@ -43,6 +43,18 @@ void Split(std::span<Triangle> triangles, const Mesh& mesh, Submesh& submesh, st
   submesh.extent.Add(cluster.extent);
 }
 
+float UvPerMetre(const Mesh& mesh, const Submesh& submesh) {
+  float area = 0;
+  float uvArea = 0;
+  for (uint32_t i = submesh.firstIndex; i < submesh.firstIndex + submesh.indexCount; i += 3) {
+    const auto place = [&](int corner) { return mesh.places[mesh.indices[i + corner]].position; };
+    const auto uv = [&](int corner) { return Vec3(mesh.paints[mesh.indices[i + corner]].uv, 0); };
+    area += glm::length(glm::cross(place(1) - place(0), place(2) - place(0)));
+    uvArea += std::abs(glm::cross(uv(1) - uv(0), uv(2) - uv(0)).z);
+  }
+  return area > 0 ? std::sqrt(uvArea / area) : 0;
+}
+
 }  // namespace
 
 void Mesh::Finish() {
@@ -57,6 +69,7 @@ void Mesh::Finish() {
     }
     Split(triangles, *this, submesh, sorted);
     extent.Add(submesh.extent);
+    if (!paints.empty()) submesh.uvPerMetre = UvPerMetre(*this, submesh);
   }
   indices = std::move(sorted);
   places.shrink_to_fit();

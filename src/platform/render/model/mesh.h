@@ -43,6 +43,7 @@ struct Submesh {
   uint32_t indexCount = 0;
   Extent extent;
   std::vector<Cluster> clusters;
+  float uvPerMetre = 0;  // on average
 };
 
 struct Morph {

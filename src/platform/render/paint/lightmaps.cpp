@@ -4,6 +4,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/base/background.h"
+
 namespace fm {
 namespace {
 
@@ -33,26 +35,50 @@ Bitmap MixLightmaps(const Bitmap& day, const Bitmap& lamp, const LightLevels& le
   return mixed;
 }
 
+Lightmaps::Terms Lightmaps::Terms::Load(const std::string& path) {
+  Terms terms{Bitmap::Load(path + "_day.png"), Bitmap::Load(path + "_lamp.png")};
+  if (terms.day.size != terms.lamp.size) throw std::runtime_error(path + "_lamp.png: not the size of its day lightmap");
+  return terms;
+}
+
+void Lightmaps::Entry::Store(const Bitmap& mixed, const LightLevels& mixedFor) {
+  if (!texture) texture.emplace(mixed.size);
+  texture->Write(mixed);
+  levels = mixedFor;
+}
+
+void Lightmaps::BeginFrame() {
+  constexpr int64_t kFramesToSettle = 60;
+  ++frame_;
+  for (auto& [path, entry] : entries_) {
+    if (entry.lastMixed < frame_ - kFramesToSettle) entry.terms.reset();
+  }
+  if (!mixing_ || !IsReady(mixing_->mixed)) return;
+  Mixing done = *std::exchange(mixing_, std::nullopt);
+  if (done.entry->lastMixed < done.begun) done.entry->Store(done.mixed.get(), done.levels);
+}
+
 const gl::Texture& Lightmaps::Get(const std::string& path, const LightLevels& levels) {
   Entry& entry = entries_[path];
   const LightLevels stepped = Stepped(levels);
   if (entry.texture && entry.levels == stepped) return *entry.texture;
 
-  if (entry.day.bytes.empty()) {
-    entry.lamp = Bitmap::Load(path + "_lamp.png");
-    entry.day = Bitmap::Load(path + "_day.png");
-  }
-  if (entry.day.size != entry.lamp.size) throw std::runtime_error(path + "_lamp.png: not the size of its day lightmap");
-  const Bitmap mixed = MixLightmaps(entry.day, entry.lamp, stepped);
-  entry.levels = stepped;
-  if (entry.texture) {
-    entry.texture->Write(mixed);
-  } else {
-    entry.texture.emplace(mixed);
-    entry.day = {};
-    entry.lamp = {};
-  }
+  if (!entry.terms) entry.terms = Terms::Load(path);
+  entry.Store(MixLightmaps(entry.terms->day, entry.terms->lamp, stepped), stepped);
+  entry.lastMixed = frame_;
   return *entry.texture;
+}
+
+bool Lightmaps::Prepare(const std::string& path, const LightLevels& levels) {
+  Entry& entry = entries_[path];
+  const LightLevels stepped = Stepped(levels);
+  if (entry.texture && entry.levels == stepped) return true;
+  if (mixing_) return false;
+  mixing_.emplace(&entry, stepped, frame_, std::async(std::launch::async, [path, stepped] {
+    const Terms terms = Terms::Load(path);
+    return MixLightmaps(terms.day, terms.lamp, stepped);
+  }));
+  return false;
 }
 
 }  // namespace fm

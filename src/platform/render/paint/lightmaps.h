@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -15,19 +16,38 @@ Bitmap MixLightmaps(const Bitmap& day, const Bitmap& lamp, const LightLevels& le
 /// Keeps each lightmap mixed for the present levels, so that a pixel costs one look-up and not two.
 class Lightmaps {
  public:
+  void BeginFrame();
   /// `path` is that of the two files, up to "_day.png".
   const gl::Texture& Get(const std::string& path, const LightLevels& levels);
+  /// Has it mixed on another thread before it is seen, and tells whether that is done.
+  bool Prepare(const std::string& path, const LightLevels& levels);
 
  private:
-  struct Entry {
-    std::optional<gl::Texture> texture;
-    LightLevels levels;
-    // Kept only once the levels have changed, which in most rooms they never do.
+  struct Terms {
+    static Terms Load(const std::string& path);
+
     Bitmap day;
     Bitmap lamp;
   };
+  struct Entry {
+    void Store(const Bitmap& mixed, const LightLevels& mixedFor);
+
+    std::optional<gl::Texture> texture;
+    LightLevels levels;
+    /// Kept only while the levels are changing before the player's eyes.
+    std::optional<Terms> terms;
+    int64_t lastMixed = -1;  // the frame in which `Get` did
+  };
+  struct Mixing {
+    Entry* entry;
+    LightLevels levels;
+    int64_t begun;  // a frame
+    std::future<Bitmap> mixed;
+  };
 
   std::unordered_map<std::string, Entry> entries_;
+  std::optional<Mixing> mixing_;
+  int64_t frame_ = 0;
 };
 
 }  // namespace fm

@@ -85,8 +85,7 @@ Bitmap DrawBand() {
 
 }  // namespace
 
-SkyPainter::SkyPainter(DrawCounts& counts)
-    : counts_(counts), program_(kVertex, kFragment), band_(DrawBand(), {.repeat = true}) {
+SkyPainter::SkyPainter(DrawCounts& counts) : counts_(counts), program_(kVertex, kFragment), band_(DrawBand(), true) {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 

@@ -6,7 +6,7 @@
 
 #include "platform/render/culling/frustum.h"
 #include "platform/render/material.h"
-#include "platform/render/model/mesh.h"
+#include "platform/render/model/model.h"
 
 namespace fm {
 
@@ -26,12 +26,17 @@ struct Surface {
   /// Blob shadows are drawn after the scenery, and the sky after the figures.
   enum class Pass { Scenery, Figures, Blended };
 
+  static Lighting LightingOf(const ModelNode& node) {
+    return !node.lightmap.empty() ? Lighting::Lightmap : node.vertexLight ? Lighting::Vertices : Lighting::Moving;
+  }
+
   const Mesh* mesh = nullptr;
   const Submesh* submesh = nullptr;
   std::span<const VertexPlace> deformed;  // empty when the vertices rest
   Mat4 toWorld{1};
-  Vec3 center{0};  // in the world
-  ViewArea area;   // where in the picture it can show
+  Vec3 center{0};        // in the world
+  ViewArea area;         // where in the picture it can show
+  float uvPerPixel = 0;  // where it is nearest
 
   const Material* material = nullptr;
   Vec4 color{1};  // as seen on screen
@@ -42,6 +47,7 @@ struct Surface {
   LightLevels levels;
   Vec3 light{1};  // for what moves: the light where it stands
   bool figure = false;
+  bool merged = false;  // by `SurfaceMerger`
   bool pointLit = false;
   std::array<Vec4, kMostPointLights> pointPlaces{};  // w is 1 / range squared
   std::array<Vec3, kMostPointLights> pointColors{};

@@ -15,10 +15,9 @@ using Lighting = Surface::Lighting;
 
 /// Near things go first, to hide what is behind them before it is shaded. A room's walls surround the eye, but lie
 /// behind its furniture, and are the dearest to shade.
-float OpaqueOrder(const Surface& surface, Vec3 eye) {
+float OpaqueOrder(const Surface& surface, float distance) {
   constexpr float kWallsBehind = 2;  // metres
-  const Extent extent = surface.submesh->extent.Transformed(surface.toWorld);
-  return extent.DistanceTo(eye) + (surface.lighting == Lighting::Lightmap ? kWallsBehind : 0);
+  return distance + (surface.lighting == Lighting::Lightmap ? kWallsBehind : 0);
 }
 
 Mat4 FacingCamera(const SceneObject& object, const Camera& camera) {
@@ -35,7 +34,8 @@ void SurfaceGatherer::BeginFrame(Vec3 day) {
 std::span<const Surface> SurfaceGatherer::Gather(const Camera& camera, const View& view, const RoomMap::Sight& sight) {
   surfaces_.clear();
   constexpr float kFewestPixels = 3;
-  const float smallestAngle = Radians(camera.fieldOfView) * kFewestPixels / static_cast<float>(view.viewport.w);
+  const float pixelAngle = Radians(camera.fieldOfView) / static_cast<float>(view.viewport.w);
+  const float smallestAngle = pixelAngle * kFewestPixels;
   const Frustum whole(view.worldToClip, ViewArea::Whole());
   for (const MeshRenderer* renderer : Use<Stage>().renderers) {
     if (!camera.layers.Contains(renderer->Object().GetLayer())) continue;
@@ -53,7 +53,7 @@ std::span<const Surface> SurfaceGatherer::Gather(const Camera& camera, const Vie
     if (billboard) shared.toWorld = FacingCamera(renderer->Object(), camera);
     if (glm::determinant(shared.toWorld) == 0) continue;
     AddPointLights(shared, extent, cells);
-    AddSubmeshes(*renderer, shared, view.eye);
+    AddSubmeshes(*renderer, shared, view.eye, pixelAngle);
   }
   std::ranges::sort(surfaces_, {}, [](const Surface& surface) { return std::tuple(surface.pass, surface.order); });
   return surfaces_;
@@ -100,12 +100,11 @@ Surface SurfaceGatherer::Shared(const MeshRenderer& renderer, const Extent& exte
   surface.levels.day = day_;
   if (source.model && source.model->room) surface.levels.lamp = Use<Stage>().rooms.LampLevel(*source.model->room);
 
-  if (source.node && !source.node->lightmap.empty()) {
-    surface.lighting = Lighting::Lightmap;
+  if (source.node) {
+    surface.lighting = Surface::LightingOf(*source.node);
     surface.lightmap = &source.node->lightmap;
-  } else if (source.node && source.node->vertexLight) {
-    surface.lighting = Lighting::Vertices;
-  } else if (!studioLight) {
+  }
+  if (surface.lighting == Lighting::Moving && !studioLight) {
     // A door stands between two rooms, and shows the light of the one that it is seen from.
     constexpr float kClearOfWall = 0.6f;  // metres
     const bool builtIn = source.model && source.model->room;
@@ -133,7 +132,7 @@ void SurfaceGatherer::AddPointLights(Surface& surface, const Extent& extent, Roo
   }
 }
 
-void SurfaceGatherer::AddSubmeshes(const MeshRenderer& renderer, const Surface& shared, Vec3 eye) {
+void SurfaceGatherer::AddSubmeshes(const MeshRenderer& renderer, const Surface& shared, Vec3 eye, float pixelAngle) {
   constexpr float kGlowOfUnlitLamp = 0.2f;
   for (size_t slot = 0; slot < shared.mesh->submeshes.size(); ++slot) {
     const Material& material = *renderer.MaterialAt(slot);
@@ -143,6 +142,8 @@ void SurfaceGatherer::AddSubmeshes(const MeshRenderer& renderer, const Surface& 
     surface.color *= material.color.WithAlpha(material.Opacity()).AsVec4();
     if (surface.color.w <= 0) continue;
     surface.blend = surface.color.w < 1 ? std::max(material.blend, Material::Blend::Alpha) : material.blend;
+    const float distance = surface.submesh->extent.Transformed(surface.toWorld).DistanceTo(eye);
+    surface.uvPerPixel = surface.submesh->uvPerMetre * distance * pixelAngle / Length(Vec3(surface.toWorld[0]));
     if (material.glow > 0) {
       surface.lighting = Lighting::Glow;
       surface.light = Vec3(material.glow * Lerp(kGlowOfUnlitLamp, 1, surface.levels.lamp));
@@ -154,7 +155,7 @@ void SurfaceGatherer::AddSubmeshes(const MeshRenderer& renderer, const Surface& 
       surface.order = -Distance(surface.center, eye) + static_cast<float>(slot) * 1e-4f;
     } else {
       surface.pass = surface.figure ? Surface::Pass::Figures : Surface::Pass::Scenery;
-      surface.order = OpaqueOrder(surface, eye);
+      surface.order = OpaqueOrder(surface, distance);
     }
     surfaces_.push_back(surface);
 

@@ -5,66 +5,19 @@
 namespace fm {
 namespace {
 
+/// A graphics card draws a larger submesh faster alone than the processor copies it.
+constexpr uint32_t kMostIndicesMergedForCard = 3000;
+
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
 }  // namespace
 
-void SurfacePainter::Draw(const Surface& surface, const View& view) {
-  const bool outline = surface.lighting == Surface::Lighting::Outline;
-  const bool doubleSided = surface.material->doubleSided && !outline;
-  std::span<const uint32_t> kept;
-  if (cullsTriangles_) {
-    kept = culler_.Cull({*surface.mesh, *surface.submesh, surface.deformed,
-                         Frustum(view.worldToClip * surface.toWorld, surface.area),
-                         Vec3(glm::inverse(surface.toWorld) * Vec4(view.eye, 1)), doubleSided || outline});
-    if (kept.empty()) return;
-  }
-
-  MeshBuffers& buffers = BuffersFor(*surface.mesh);
-  buffers.layout.Bind();
-  if (!surface.deformed.empty()) {
-    buffers.places.Upload(surface.deformed, GL_STREAM_DRAW);
-  } else if (buffers.deformed) {
-    buffers.places.Upload(surface.mesh->places);
-  }
-  buffers.deformed = !surface.deformed.empty();
-  BindTextures(surface);
-  ShaderFor(surface).Use(surface, view);
-
-  const bool blended = surface.blend >= Material::Blend::Alpha;
-  const bool mirrored = glm::determinant(glm::mat3(surface.toWorld)) < 0;
-  SetEnabled(GL_BLEND, blended);
-  glDepthMask(!blended);
-  SetEnabled(GL_CULL_FACE, !doubleSided);
-  glCullFace(outline ? GL_FRONT : GL_BACK);
-  glFrontFace(mirrored != view.flipped ? GL_CCW : GL_CW);
-
-  if (cullsTriangles_) buffers.indices.Upload(kept, GL_STREAM_DRAW);
-  const size_t first = cullsTriangles_ ? 0 : surface.submesh->firstIndex;
-  const auto count = static_cast<GLsizei>(cullsTriangles_ ? kept.size() : surface.submesh->indexCount);
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(first * sizeof(uint32_t)));
-  ++counts_.drawCalls;
-  counts_.triangles += count / 3;
-}
-
-const SurfaceShader& SurfacePainter::ShaderFor(const Surface& surface) {
-  return shaders_.try_emplace(SurfaceShader::VariantOf(surface), surface).first->second;
-}
-
-SurfacePainter::MeshBuffers& SurfacePainter::BuffersFor(const Mesh& mesh) {
-  const auto [entry, isNew] = meshes_.try_emplace(&mesh);
-  MeshBuffers& buffers = entry->second;
-  if (!isNew) return buffers;
-
-  buffers.layout.Bind();
-  buffers.places.Upload(mesh.places);
-  buffers.paints.Upload(mesh.paints);
-  if (!cullsTriangles_) buffers.indices.Upload(mesh.indices);
+SurfacePainter::MeshBuffers::MeshBuffers() {
   const auto place = [&](GLuint input, size_t offset) {
-    buffers.layout.Attribute(input, buffers.places, 3, GL_FLOAT, sizeof(VertexPlace), offset);
+    layout.Attribute(input, places, 3, GL_FLOAT, sizeof(VertexPlace), offset);
   };
   const auto paint = [&](GLuint input, GLenum type, size_t offset) {
-    buffers.layout.Attribute(input, buffers.paints, type == GL_FLOAT ? 2 : 4, type, sizeof(VertexPaint), offset);
+    layout.Attribute(input, paints, type == GL_FLOAT ? 2 : 4, type, sizeof(VertexPaint), offset);
   };
   place(SurfaceShader::kPosition, offsetof(VertexPlace, position));
   place(SurfaceShader::kNormal, offsetof(VertexPlace, normal));
@@ -73,6 +26,91 @@ SurfacePainter::MeshBuffers& SurfacePainter::BuffersFor(const Mesh& mesh) {
   paint(SurfaceShader::kColor, GL_UNSIGNED_BYTE, offsetof(VertexPaint, color));
   paint(SurfaceShader::kDay, GL_UNSIGNED_BYTE, offsetof(VertexPaint, day));
   paint(SurfaceShader::kLamp, GL_UNSIGNED_BYTE, offsetof(VertexPaint, lamp));
+}
+
+void SurfacePainter::Draw(std::span<const Surface> surfaces, const View& view) {
+  drawn_.assign(surfaces.size(), false);
+  for (size_t first = 0; first < surfaces.size(); ++first) {
+    if (drawn_[first]) continue;
+    if (!Merges(surfaces[first])) {
+      DrawAlone(surfaces[first], view);
+      continue;
+    }
+    merger_.Clear();
+    for (size_t i = first; i < surfaces.size(); ++i) {
+      if (drawn_[i] || !Merges(surfaces[i]) || !SurfaceMerger::Match(surfaces[first], surfaces[i])) continue;
+      merger_.Add(surfaces[i], TrianglesOf(surfaces[i], view), SurfaceShader::KeyOf(surfaces[i], view));
+      drawn_[i] = true;
+    }
+    DrawMerged(surfaces[first], view);
+  }
+}
+
+bool SurfacePainter::Merges(const Surface& surface) const {
+  return SurfaceMerger::Takes(surface) && (software_ || surface.submesh->indexCount <= kMostIndicesMergedForCard);
+}
+
+std::span<const uint32_t> SurfacePainter::TrianglesOf(const Surface& surface, const View& view) {
+  const Submesh& submesh = *surface.submesh;
+  if (!software_) return std::span(surface.mesh->indices).subspan(submesh.firstIndex, submesh.indexCount);
+  return culler_.Cull({*surface.mesh, submesh, surface.deformed,
+                       Frustum(view.worldToClip * surface.toWorld, surface.area),
+                       Vec3(glm::inverse(surface.toWorld) * Vec4(view.eye, 1)),
+                       surface.material->doubleSided || surface.lighting == Surface::Lighting::Outline});
+}
+
+void SurfacePainter::DrawAlone(const Surface& surface, const View& view) {
+  const std::span<const uint32_t> indices = TrianglesOf(surface, view);
+  if (indices.empty()) return;
+  MeshBuffers& buffers = BuffersFor(*surface.mesh);
+  if (!surface.deformed.empty()) {
+    Stream(buffers.places, surface.deformed);
+  } else if (buffers.deformed) {
+    buffers.places.Upload(surface.mesh->places);
+  }
+  buffers.deformed = !surface.deformed.empty();
+  if (software_) Stream(buffers.indices, indices);
+  DrawTriangles(surface, view, software_ ? 0 : surface.submesh->firstIndex, indices.size());
+}
+
+void SurfacePainter::DrawMerged(const Surface& first, const View& view) {
+  if (merger_.Indices().empty()) return;
+  mergedBuffers_.layout.Bind();
+  Stream(mergedBuffers_.places, merger_.Places());
+  Stream(mergedBuffers_.paints, merger_.Paints());
+  Stream(mergedBuffers_.indices, merger_.Indices());
+  DrawTriangles(SurfaceMerger::Merged(first), view, 0, merger_.Indices().size());
+}
+
+void SurfacePainter::DrawTriangles(const Surface& surface, const View& view, size_t firstIndex, size_t indexCount) {
+  BindTextures(surface);
+  shaders_.try_emplace(SurfaceShader::VariantOf(surface), surface).first->second.Use(surface, view);
+
+  const bool outline = surface.lighting == Surface::Lighting::Outline;
+  const bool doubleSided = surface.material->doubleSided && !outline;
+  const bool blended = surface.blend >= Material::Blend::Alpha;
+  const bool mirrored = glm::determinant(glm::mat3(surface.toWorld)) < 0;
+  SetEnabled(GL_BLEND, blended);
+  glDepthMask(!blended);
+  SetEnabled(GL_CULL_FACE, !doubleSided);
+  glCullFace(outline ? GL_FRONT : GL_BACK);
+  glFrontFace(mirrored != view.flipped ? GL_CCW : GL_CW);
+
+  const auto count = static_cast<GLsizei>(indexCount);
+  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+  ++counts_.drawCalls;
+  counts_.triangles += count / 3;
+}
+
+SurfacePainter::MeshBuffers& SurfacePainter::BuffersFor(const Mesh& mesh) {
+  const auto [entry, isNew] = meshes_.try_emplace(&mesh);
+  MeshBuffers& buffers = entry->second;
+  buffers.layout.Bind();
+  if (!isNew) return buffers;
+
+  buffers.places.Upload(mesh.places);
+  buffers.paints.Upload(mesh.paints);
+  if (!software_) buffers.indices.Upload(mesh.indices);
   return buffers;
 }
 
@@ -80,7 +118,8 @@ void SurfacePainter::BindTextures(const Surface& surface) {
   // Loading a texture binds it, so both are fetched before either is put in its place.
   const bool baked = surface.lighting == Surface::Lighting::Lightmap;
   const gl::Texture* lightmap = baked ? &lightmaps_.Get(*surface.lightmap, surface.levels) : nullptr;
-  if (surface.material->picture) pictures_.Get(*surface.material->picture).Bind(SurfaceShader::kPictureUnit);
+  if (const auto& picture = surface.material->picture)
+    pictures_.Get(picture, surface.uvPerPixel).Bind(SurfaceShader::kPictureUnit);
   if (lightmap) lightmap->Bind(SurfaceShader::kLightmapUnit);
 }
 

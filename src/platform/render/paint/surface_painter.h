@@ -6,21 +6,26 @@
 #include "platform/render/gl/buffer.h"
 #include "platform/render/gl/device.h"
 #include "platform/render/paint/lightmaps.h"
+#include "platform/render/paint/surface_merger.h"
 #include "platform/render/paint/surface_pictures.h"
 #include "platform/render/paint/surface_shader.h"
 
 namespace fm {
 
-/// Draws surfaces, and owns the shaders, buffers and lightmaps that they need.
+/// Draws surfaces, and owns the shaders and buffers that they need.
 class SurfacePainter {
  public:
-  SurfacePainter(SurfacePictures& pictures, DrawCounts& counts) : pictures_(pictures), counts_(counts) {}
+  SurfacePainter(SurfacePictures& pictures, Lightmaps& lightmaps, DrawCounts& counts)
+      : pictures_(pictures), lightmaps_(lightmaps), counts_(counts) {}
 
-  /// Sets culling, blending and depth writing as the surface needs them, and leaves them so.
-  void Draw(const Surface& surface, const View& view);
+  /// In order, but those that can be merged go with the first of their kind. Sets culling, blending and depth writing
+  /// as they need them, and leaves them so.
+  void Draw(std::span<const Surface> surfaces, const View& view);
 
  private:
   struct MeshBuffers {
+    MeshBuffers();
+
     gl::VertexArray layout;
     gl::Buffer places;
     gl::Buffer paints;
@@ -28,16 +33,28 @@ class SurfacePainter {
     bool deformed = false;
   };
 
-  const SurfaceShader& ShaderFor(const Surface& surface);
+  bool Merges(const Surface& surface) const;
+  /// The triangles that can show; they hold until the next call.
+  std::span<const uint32_t> TrianglesOf(const Surface& surface, const View& view);
+  void DrawAlone(const Surface& surface, const View& view);
+  void DrawMerged(const Surface& first, const View& view);
+  /// From the buffers that are bound.
+  void DrawTriangles(const Surface& surface, const View& view, size_t firstIndex, size_t indexCount);
   MeshBuffers& BuffersFor(const Mesh& mesh);
   void BindTextures(const Surface& surface);
+  void Stream(gl::Buffer& buffer, const auto& items) const {
+    software_ ? buffer.Overwrite(items) : buffer.Upload(items, GL_STREAM_DRAW);
+  }
 
   SurfacePictures& pictures_;
+  Lightmaps& lightmaps_;
   DrawCounts& counts_;
   /// A graphics card would rather have whole meshes than new indices in every frame.
-  const bool cullsTriangles_ = gl::IsSoftware();
+  const bool software_ = gl::IsSoftware();
   TriangleCuller culler_;
-  Lightmaps lightmaps_;
+  SurfaceMerger merger_;
+  MeshBuffers mergedBuffers_;
+  std::vector<bool> drawn_;
   std::unordered_map<int, SurfaceShader> shaders_;
   std::unordered_map<const Mesh*, MeshBuffers> meshes_;
 };

@@ -2,18 +2,29 @@
 
 #include <algorithm>
 
+#include "platform/base/background.h"
 #include "platform/render/gl/device.h"
 
 namespace fm {
 namespace {
 
-// With its mipmaps a texel takes a little over five bytes. A graphics card has memory of its own.
-constexpr int64_t kTexelsInSoftware = 5'500'000;
+// Of the full textures. With its mipmaps a texel takes a little over five bytes. A graphics card has memory of its own.
+constexpr int64_t kTexelsInSoftware = 2'500'000;
 constexpr int64_t kTexelsOnCard = 32'000'000;
-/// Frames. What was seen as lately as this stays, whatever it takes: the player may only have turned his head.
-constexpr int64_t kRecently = 120;
+/// Frames. What was needed as lately as this stays, whatever it takes.
+constexpr int64_t kRecently = 20;
+constexpr size_t kMostReadings = 2;
+/// Where a pixel covers as many texels of the half-sized texture, the shader would not look at the full one.
+constexpr float kHalfSuffices = 1.07f;
 
 int64_t TexelsOf(const gl::Texture& texture) { return int64_t{texture.Size().x} * texture.Size().y; }
+
+gl::Mipmaps Read(const SurfacePictures::Source& picture, bool halved) {
+  Bitmap bitmap =
+      picture->encoded.empty() ? Bitmap::Load(picture->name) : Bitmap::Decode(picture->encoded, picture->name);
+  bitmap.Premultiply();
+  return gl::MakeMipmaps(halved ? bitmap.Halved() : std::move(bitmap));
+}
 
 }  // namespace
 
@@ -21,26 +32,57 @@ SurfacePictures::SurfacePictures() : mostTexels_(gl::IsSoftware() ? kTexelsInSof
 
 void SurfacePictures::BeginFrame() {
   ++frame_;
-  while (texels_ > mostTexels_) {
-    const auto oldest = std::ranges::min_element(entries_, {}, [](const auto& entry) { return entry.second.lastSeen; });
-    if (oldest->second.lastSeen > frame_ - kRecently) return;
-    texels_ -= TexelsOf(oldest->second.texture);
-    entries_.erase(oldest);
-  }
+  KeepToBudget();
+  readings_.remove_if([](Reading& reading) {
+    if (!IsReady(reading.mipmaps)) return false;
+    reading.into->emplace(reading.mipmaps.get(), reading.entry->source->repeats);
+    return true;
+  });
 }
 
-const gl::Texture& SurfacePictures::Get(const SurfacePicture& picture) {
-  auto found = entries_.find(picture.name);
-  if (found == entries_.end()) {
-    Bitmap bitmap =
-        picture.encoded.empty() ? Bitmap::Load(picture.name) : Bitmap::Decode(picture.encoded, picture.name);
-    bitmap.Premultiply();
-    found = entries_.emplace(picture.name, Entry{gl::Texture(bitmap, {.repeat = picture.repeats, .mipmaps = true}), 0})
-                .first;
-    texels_ += TexelsOf(found->second.texture);
+void SurfacePictures::KeepToBudget() {
+  int64_t texels = 0;
+  Entry* oldest = nullptr;
+  for (Entry& entry : entries_) {
+    if (!entry.full) continue;
+    texels += TexelsOf(*entry.full);
+    if (!oldest || entry.lastNeeded < oldest->lastNeeded) oldest = &entry;
   }
-  found->second.lastSeen = frame_;
-  return found->second.texture;
+  if (texels > mostTexels_ && oldest->lastNeeded < frame_ - kRecently) oldest->full.reset();
+}
+
+bool SurfacePictures::Prepare(const Source& picture) {
+  Entry& entry = EntryFor(picture);
+  if (!entry.half) StartReading(entry, entry.half);
+  return entry.half.has_value();
+}
+
+const gl::Texture& SurfacePictures::Get(const Source& picture, float uvPerPixel) {
+  Entry& entry = EntryFor(picture);
+  if (entry.half && uvPerPixel * std::sqrt(static_cast<float>(TexelsOf(*entry.half))) > kHalfSuffices) {
+    return *entry.half;
+  }
+  entry.lastNeeded = frame_;
+  if (entry.full) return *entry.full;
+  if (!entry.half) return entry.full.emplace(Read(picture, false), picture->repeats);
+  StartReading(entry, entry.full);
+  return *entry.half;
+}
+
+SurfacePictures::Entry& SurfacePictures::EntryFor(const Source& picture) {
+  Entry*& entry = byName_[picture->name];
+  if (entry) return *entry;
+  // Rooms with the same floor each bring its picture.
+  const auto same = std::ranges::find_if(entries_, [&](const Entry& other) {
+    return !picture->encoded.empty() && other.source->encoded == picture->encoded;
+  });
+  entry = same != entries_.end() ? &*same : &entries_.emplace_back(picture);
+  return *entry;
+}
+
+void SurfacePictures::StartReading(Entry& entry, std::optional<gl::Texture>& into) {
+  if (readings_.size() >= kMostReadings || std::ranges::count(readings_, &into, &Reading::into) > 0) return;
+  readings_.push_back({&entry, &into, std::async(std::launch::async, Read, entry.source, &into == &entry.half)});
 }
 
 }  // namespace fm

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <future>
+#include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -8,25 +11,43 @@
 
 namespace fm {
 
-/// The textures of the pictures in the world. The whole house's would not fit the memory that the game may take, so
-/// those that were not seen for longest are dropped, and are read again when they are needed.
+/// The textures of the pictures in the world, with premultiplied alpha. The whole house's would not fit the memory
+/// that the game may take. So a picture that was prepared is kept at half its size, and read in full on another thread
+/// when it is seen from near by; the full ones that were not needed for longest are dropped.
 class SurfacePictures {
  public:
+  using Source = std::shared_ptr<const SurfacePicture>;
+
   SurfacePictures();
 
   void BeginFrame();
-  /// With premultiplied alpha. The reference holds until the next frame.
-  const gl::Texture& Get(const SurfacePicture& picture);
+  /// Works towards having the half-sized texture, and tells whether it is there.
+  bool Prepare(const Source& picture);
+  /// `uvPerPixel` is how much of the picture a pixel covers where it is nearest. A picture that was not prepared is
+  /// read at once. The reference holds until the next frame.
+  const gl::Texture& Get(const Source& picture, float uvPerPixel);
 
  private:
   struct Entry {
-    gl::Texture texture;
-    int64_t lastSeen;  // a frame
+    Source source;
+    std::optional<gl::Texture> half;
+    std::optional<gl::Texture> full;
+    int64_t lastNeeded = 0;  // the frame in which `full` was
+  };
+  struct Reading {
+    Entry* entry;
+    std::optional<gl::Texture>* into;
+    std::future<gl::Mipmaps> mipmaps;
   };
 
-  std::unordered_map<std::string, Entry> entries_;
+  Entry& EntryFor(const Source& picture);
+  void StartReading(Entry& entry, std::optional<gl::Texture>& into);
+  void KeepToBudget();
+
+  std::list<Entry> entries_;
+  std::unordered_map<std::string, Entry*> byName_;
+  std::list<Reading> readings_;
   int64_t frame_ = 0;
-  int64_t texels_ = 0;
   int64_t mostTexels_;
 };
 

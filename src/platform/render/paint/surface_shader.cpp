@@ -64,6 +64,9 @@ out vec4 uvs;
 #if PER_PIXEL
 out vec3 worldPlace, worldNormal;
 #endif
+#if LIGHT_IN_VERTICES
+flat out vec3 light, key;
+#endif
 
 void main() {
   vec3 place = (toWorld * vec4(position, 1.0)).xyz;
@@ -86,6 +89,10 @@ void main() {
   worldPlace = place;
   worldNormal = facing;
 #endif
+#if LIGHT_IN_VERTICES
+  light = day * day * 4.0;
+  key = normalize(lamp - 0.5);
+#endif
 #if LIGHTING == OUTLINE
   gl_Position = toClip * vec4(position + normal * outline, 1.0);
 #else
@@ -97,8 +104,12 @@ void main() {
 constexpr std::string_view kFragment = R"glsl(
 uniform sampler2D picture, lightmap;
 uniform vec4 vignette;
+#if LIGHT_IN_VERTICES
+flat in vec3 light, key;
+#else
 uniform vec3 light, key;
-uniform vec4 rim;
+#endif
+uniform float rim;
 in vec4 paint;
 #if PICTURE || LIGHTING == LIGHTMAP
 in vec4 uvs;
@@ -116,7 +127,8 @@ vec3 Shade(vec3 color) {
   float lit = dot(normal, key);
   vec3 shade = mix(vec3(0.46, 0.35, 0.43), vec3(1.03, 0.97, 0.9), smoothstep(-0.15, 0.6, lit));
   shade += 0.18 * max(lit, 0.0) + 0.08 * normal.y;
-  float edge = smoothstep(0.55, 0.95, 1.0 - max(dot(normal, toEye), 0.0)) * (1.0 + dot(normal, rim.xyz)) * rim.w;
+  vec2 viewersRight = mat2(-0.756, 0.983, -0.983, -0.756) * key.xz;
+  float edge = smoothstep(0.55, 0.95, 1.0 - max(dot(normal, toEye), 0.0)) * (1.0 + dot(normal.xz, viewersRight)) * rim;
   float highlight = smoothstep(0.97, 0.99, dot(normal, normalize(key + toEye)));
   vec3 shaded = color * shade + (color * 0.6 + 0.12) * vec3(1.0, 0.75, 0.5) * edge;
   return (shaded + shiny * (0.18 * color + 0.5 * highlight)) * light + color * PointLights(worldPlace, normal);
@@ -164,10 +176,16 @@ bool HasPicture(const Surface& surface) {
   return surface.material->picture && surface.lighting != Surface::Lighting::Outline;
 }
 
+bool HasLightInVertices(const Surface& surface) {
+  return surface.merged && surface.lighting == Surface::Lighting::Moving;
+}
+
 std::string Prelude(const Surface& surface) {
-  return fmt::format("#define LIGHTING {}\n#define BLEND {}\n#define PICTURE {:d}\n#define POINT_LIGHTS {:d}\n{}",
-                     static_cast<int>(surface.lighting), static_cast<int>(surface.blend), HasPicture(surface),
-                     surface.pointLit, kShared);
+  return fmt::format(
+      "#define LIGHTING {}\n#define BLEND {}\n#define PICTURE {:d}\n#define POINT_LIGHTS {:d}\n"
+      "#define LIGHT_IN_VERTICES {:d}\n{}",
+      static_cast<int>(surface.lighting), static_cast<int>(surface.blend), HasPicture(surface), surface.pointLit,
+      HasLightInVertices(surface), kShared);
 }
 
 /// Scales and shifts pixel coordinates so that their squared length is the share of light that is lost.
@@ -180,8 +198,17 @@ Vec4 VignetteTransform(const View& view) {
 }  // namespace
 
 int SurfaceShader::VariantOf(const Surface& surface) {
-  return static_cast<int>(surface.lighting) << 4 | static_cast<int>(surface.blend) << 2 | HasPicture(surface) << 1 |
-         surface.pointLit;
+  return static_cast<int>(surface.lighting) << 5 | static_cast<int>(surface.blend) << 3 | HasPicture(surface) << 2 |
+         surface.pointLit << 1 | HasLightInVertices(surface);
+}
+
+Vec3 SurfaceShader::KeyOf(const Surface& surface, const View& view) {
+  // The key comes from over the viewer's left shoulder, so that a face reads well from any side. It follows where the
+  // viewer stands and not where he looks, so that nothing changes when he only turns his head.
+  constexpr Vec3 kAbove(0, 1, 0);
+  const Vec3 towards = (view.eye - surface.center) * Vec3(1, 0, 1) + glm::cross(kAbove, view.right) * 0.7f;
+  const Vec3 toEye = glm::normalize(towards + Vec3(0, 0, 1e-4f));
+  return glm::normalize(toEye * 0.65f - glm::cross(toEye, kAbove) * 0.5f + kAbove * 0.6f);
 }
 
 SurfaceShader::SurfaceShader(const Surface& example) : program_(kVertex, kFragment, Prelude(example)) {
@@ -214,15 +241,8 @@ void SurfaceShader::Use(const Surface& surface, const View& view) const {
     glUniform3fv(pointColors_, Surface::kMostPointLights, glm::value_ptr(surface.pointColors[0]));
   }
   if (surface.lighting != Surface::Lighting::Moving) return;
-
-  // The key comes from over the viewer's left shoulder, so that a face reads well from any side. It follows where the
-  // viewer stands and not where he looks, so that nothing changes when he only turns his head.
-  constexpr Vec3 kAbove(0, 1, 0);
-  const Vec3 towards = (view.eye - surface.center) * Vec3(1, 0, 1) + glm::cross(kAbove, view.right) * 0.7f;
-  const Vec3 toEye = glm::normalize(towards + Vec3(0, 0, 1e-4f));
-  const Vec3 right = glm::cross(toEye, kAbove);
-  SetUniform(key_, glm::normalize(toEye * 0.65f - right * 0.5f + kAbove * 0.6f));
-  SetUniform(rim_, Vec4(right, surface.figure ? 0.45f : 0.12f));
+  SetUniform(key_, KeyOf(surface, view));
+  SetUniform(rim_, surface.figure ? 0.45f : 0.12f);
   SetUniform(light_, surface.light);
 }
 

@@ -16,6 +16,8 @@ class SurfaceShader {
 
   /// Surfaces with the same number share a shader.
   static int VariantOf(const Surface& surface);
+  /// Where the key light on something that moves comes from.
+  static Vec3 KeyOf(const Surface& surface, const View& view);
 
   explicit SurfaceShader(const Surface& example);
 

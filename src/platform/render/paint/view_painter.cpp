@@ -33,7 +33,9 @@ void ViewPainter::BeginFrame() {
   stage.rooms.Refresh();
   daylight_ = Daylight::At(stage.skies.empty() ? kNoon : stage.skies.back()->timeOfDay);
   pictures_.BeginFrame();
+  lightmaps_.BeginFrame();
   gatherer_.BeginFrame(daylight_.dayTerm);
+  warmUp_.Step(daylight_.dayTerm);
 }
 
 void ViewPainter::Draw(const Camera& camera, glm::ivec4 viewport, bool flipped) {
@@ -41,9 +43,7 @@ void ViewPainter::Draw(const Camera& camera, glm::ivec4 viewport, bool flipped) 
   const RoomMap::Sight sight = Use<Stage>().rooms.Map().See(view.eye, view.worldToClip);
   const std::span<const Surface> surfaces = gatherer_.Gather(camera, view, sight);
   const auto drawPass = [&](Surface::Pass pass) {
-    for (const Surface& surface : std::ranges::equal_range(surfaces, pass, {}, &Surface::pass)) {
-      surfaces_.Draw(surface, view);
-    }
+    surfaces_.Draw(std::ranges::equal_range(surfaces, pass, {}, &Surface::pass), view);
   };
 
   Clear(camera, view);
@@ -118,7 +118,7 @@ const gl::Texture& ViewPainter::ParticleTexture(const Picture& picture) {
   if (!picture) return sprites_.Blob();
   auto& file = particlePictures_[picture.name];
   if (!file) file = PictureFile(picture, false);
-  return pictures_.Get(*file);
+  return pictures_.Get(file, 0);
 }
 
 }  // namespace fm

@@ -4,13 +4,14 @@
 #include "platform/render/paint/sprite_painter.h"
 #include "platform/render/paint/surface_gatherer.h"
 #include "platform/render/paint/surface_painter.h"
+#include "platform/render/paint/warm_up.h"
 
 namespace fm {
 
 /// Draws what one camera sees into the framebuffer that is bound.
 class ViewPainter {
  public:
-  explicit ViewPainter(DrawCounts& counts) : surfaces_(pictures_, counts), sprites_(counts), sky_(counts) {}
+  explicit ViewPainter(DrawCounts& counts) : surfaces_(pictures_, lightmaps_, counts), sprites_(counts), sky_(counts) {}
 
   void BeginFrame();
   void Draw(const Camera& camera, glm::ivec4 viewport, bool flipped);
@@ -26,7 +27,9 @@ class ViewPainter {
   Daylight daylight_;
   SurfaceGatherer gatherer_;
   SurfacePictures pictures_;
+  Lightmaps lightmaps_;
   SurfacePainter surfaces_;
+  WarmUp warmUp_{surfaces_, pictures_, lightmaps_};
   SpritePainter sprites_;
   SkyPainter sky_;
   std::unordered_map<std::string, std::shared_ptr<const SurfacePicture>> particlePictures_;

@@ -1,13 +1,9 @@
 #include "platform/ui/drawing/painter.h"
 
 #include <cmath>
-#include <unordered_map>
 
-#include "platform/base/data_files.h"
-#include "platform/content/codec.h"
 #include "platform/input/input.h"
-#include "platform/ui/drawing/glyph_atlas.h"
-#include "platform/ui/drawing/picture_shapes.h"
+#include "platform/ui/drawing/interface_textures.h"
 #include "platform/ui/text/font.h"
 #include "platform/ui/text/text_layout.h"
 #include "platform/ui/walk.h"
@@ -24,37 +20,11 @@ constexpr float kKeyCapTextSize = 16;
 const Vec2 kKeyCapPadding{14, 9};
 const Vec4 kKeyCapInk{0.29f, 0.10f, 0.31f, 1};
 
-Node ReadSlices() {
-  constexpr std::string_view kFile = "assets/pictures/slices.yaml";
-  return ParseContent(DataFiles::Read(kFile), kFile);
-}
-
 }  // namespace
 
 struct Painter::Tools {
-  const SlicedTexture& Find(const Picture& picture) {
-    if (const auto known = pictures.find(picture.name); known != pictures.end()) return known->second;
-    LoadContext context;
-    const Node* borders = slices.Find(picture.name);
-    gl::TextureCache& textures = borders ? slicedTextures : wholeTextures;
-    return pictures[picture.name] = {&textures.Get(DataFiles::FullPath(picture.Path())),
-                                     borders ? ReadValue<Vec4>(*borders, context) : Vec4(0)};
-  }
-
-  const GlyphAtlas::Glyph& Find(char32_t letter, int size, int grow) {
-    if (const GlyphAtlas::Glyph* glyph = atlas.Find(letter, size, grow)) return *glyph;
-    batch.Flush();
-    atlas.Clear();
-    return *atlas.Find(letter, size, grow);
-  }
-
   QuadBatch batch;
-  GlyphAtlas atlas{Font::Main()};
-  gl::TextureCache wholeTextures{{.mipmaps = true}};
-  /// Without mipmaps, which would bleed the borders into a narrow middle.
-  gl::TextureCache slicedTextures{{}};
-  std::unordered_map<std::string, SlicedTexture> pictures;
-  Node slices = ReadSlices();
+  InterfaceTextures textures{batch};
   TextLayout keyCaption;
   CameraPictures cameraPictures;
 };
@@ -85,22 +55,20 @@ DrawCounts Painter::DrawInterface() {
   };
   WalkInterface(Input().ScreenSize(), pass(&Element::Paint), pass(&Element::PaintOver));
   tools_->batch.End();
+  tools_->textures.EndFrame();
   return tools_->batch.Counts();
 }
 
-void Painter::ForgetPictures() {
-  tools_->pictures.clear();
-  tools_->wholeTextures.Clear();
-  tools_->slicedTextures.Clear();
-}
+void Painter::ForgetPictures() { tools_->textures.Forget(); }
 
 void Painter::DrawPicture(const Picture& picture, const ScreenBox& box, Vec4 tint, const PictureStyle& style) {
-  AddPicture(tools_->batch, tools_->Find(picture), box, tint, style);
+  const PlacedPicture placed = tools_->textures.Find(picture, box.size * Canvas::PixelsPerUnit(), style.fit);
+  AddPicture(tools_->batch, placed, box, tint, style);
 }
 
 void Painter::DrawCamera(const Camera& camera, const ScreenBox& box, Vec4 tint) {
   if (const gl::Texture* texture = tools_->cameraPictures(camera)) {
-    AddPicture(tools_->batch, {.texture = texture}, box, tint, {});
+    AddPicture(tools_->batch, {texture, texture->Size()}, box, tint, {});
   }
 }
 
@@ -115,14 +83,14 @@ void Painter::DrawText(const TextLayout& layout, const ScreenBox& box, Vec4 tint
   const float height = layout.Height() * style.size;
   const bool unscaled = box.right == Vec2(Canvas::PixelsPerUnit(), 0);
 
-  tools_->batch.Use(tools_->atlas.Texture());
+  tools_->batch.Use(tools_->textures.Letters());
   float baseline = box.Own().min.y + (box.size.y - height) * side.y + height - kBaseline * style.size;
   for (const TextLayout::Line& line : layout.Lines()) {
     const float left = box.Own().min.x + (box.size.x - line.width * style.size) * side.x;
     for (int i = line.begin; i < line.end; ++i) {
       const TextLayout::Letter& letter = layout.Letters()[i];
       if (letter.code == U' ') continue;
-      const GlyphAtlas::Glyph& glyph = tools_->Find(letter.code, pixelSize, grow);
+      const InterfaceTextures::Glyph glyph = tools_->textures.Find(letter.code, pixelSize, grow);
       ScreenBox pen{box.ToScreen({left + letter.x * style.size, baseline}), box.right * unitsPerPixel,
                     box.up * unitsPerPixel};
       if (unscaled) pen.centre.y = std::round(pen.centre.y);

@@ -5,8 +5,6 @@
 namespace fm {
 namespace {
 
-const Area kWholeTexture{{0, 1}, {1, 0}};
-
 Area FilledPart(Area area, float fill, FillFrom from) {
   const Vec2 empty = area.Size() * (1 - fill);
   if (from == FillFrom::Left) area.max.x -= empty.x;
@@ -23,8 +21,8 @@ void AddCropped(QuadBatch& batch, const ScreenBox& box, const Area& area, const 
 }
 
 /// In eighths of a turn, so that each triangle ends on one side of the rectangle.
-void AddSweep(QuadBatch& batch, const ScreenBox& box, const Area& area, float fill, Vec4 tint) {
-  const auto corner = [&](Vec2 at) { return QuadBatch::Corner{box.ToScreen(area.At(at)), kWholeTexture.At(at)}; };
+void AddSweep(QuadBatch& batch, const ScreenBox& box, const Area& area, const Area& uv, float fill, Vec4 tint) {
+  const auto corner = [&](Vec2 at) { return QuadBatch::Corner{box.ToScreen(area.At(at)), uv.At(at)}; };
   const auto rim = [&](float turns) {
     const Vec2 direction{std::sin(turns * 2 * kPi), std::cos(turns * 2 * kPi)};
     return corner(0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y)));
@@ -35,8 +33,8 @@ void AddSweep(QuadBatch& batch, const ScreenBox& box, const Area& area, float fi
   }
 }
 
-void AddSlices(QuadBatch& batch, const SlicedTexture& picture, const ScreenBox& box, const Area& crop, Vec4 tint) {
-  const Vec2 pixels(picture.texture->Size());
+void AddSlices(QuadBatch& batch, const PlacedPicture& picture, const ScreenBox& box, const Area& crop, Vec4 tint) {
+  const Vec2 pixels = picture.size;
   const Vec2 low{picture.borders[0], picture.borders[3]};
   const Vec2 high{picture.borders[2], picture.borders[1]};
   // Borders shrink together when they do not fit; one that is sliced only across scales with its height.
@@ -48,7 +46,7 @@ void AddSlices(QuadBatch& batch, const SlicedTexture& picture, const ScreenBox& 
   const std::array texels{Vec2(0), low / pixels, 1.0f - high / pixels, Vec2(1)};
   for (int y = 0; y < 3; ++y) {
     for (int x = 0; x < 3; ++x) {
-      const Area uv{kWholeTexture.At({texels[x].x, texels[y].y}), kWholeTexture.At({texels[x + 1].x, texels[y + 1].y})};
+      const Area uv{picture.uv.At({texels[x].x, texels[y].y}), picture.uv.At({texels[x + 1].x, texels[y + 1].y})};
       AddCropped(batch, box, {{edges[x].x, edges[y].y}, {edges[x + 1].x, edges[y + 1].y}}, uv, crop, tint);
     }
   }
@@ -56,9 +54,9 @@ void AddSlices(QuadBatch& batch, const SlicedTexture& picture, const ScreenBox& 
 
 }  // namespace
 
-void AddPicture(QuadBatch& batch, const SlicedTexture& picture, ScreenBox box, Vec4 tint, const PictureStyle& style) {
+void AddPicture(QuadBatch& batch, const PlacedPicture& picture, ScreenBox box, Vec4 tint, const PictureStyle& style) {
   batch.Use(*picture.texture);
-  const Vec2 pixels(picture.texture->Size());
+  const Vec2 pixels = picture.size;
   const Vec2 ratio = box.size / pixels;
   if (style.fit == ImageFit::Contain) box.size = pixels * std::min(ratio.x, ratio.y);
   const Area area =
@@ -66,11 +64,11 @@ void AddPicture(QuadBatch& batch, const SlicedTexture& picture, ScreenBox box, V
   const Area crop = FilledPart(box.Own(), style.fill, style.fillFrom);
 
   if (style.fillFrom == FillFrom::Clock && style.fill < 1) {
-    AddSweep(batch, box, area, style.fill, tint);
+    AddSweep(batch, box, area, picture.uv, style.fill, tint);
   } else if (picture.borders != Vec4(0)) {
     AddSlices(batch, picture, box, crop, tint);
   } else {
-    AddCropped(batch, box, area, kWholeTexture, crop, tint);
+    AddCropped(batch, box, area, picture.uv, crop, tint);
   }
 }
 

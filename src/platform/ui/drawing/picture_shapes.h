@@ -5,13 +5,17 @@
 
 namespace fm {
 
-/// A texture, and its nine-slice borders in pixels: left, top, right, bottom.
-struct SlicedTexture {
+/// Where a picture lies on a texture.
+struct PlacedPicture {
+  static constexpr Area kWhole{{0, 1}, {1, 0}};
+
   const gl::Texture* texture = nullptr;
-  Vec4 borders{0};
+  Vec2 size{0};  // pixels, as it was made
+  Area uv = kWhole;
+  Vec4 borders{0};  // of its nine slices, in pixels: left, top, right, bottom
 };
 
 /// Adds the triangles of a picture: whole, sliced, cropped or swept.
-void AddPicture(QuadBatch& batch, const SlicedTexture& picture, ScreenBox box, Vec4 tint, const PictureStyle& style);
+void AddPicture(QuadBatch& batch, const PlacedPicture& picture, ScreenBox box, Vec4 tint, const PictureStyle& style);
 
 }  // namespace fm

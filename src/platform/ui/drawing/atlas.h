@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/render/gl/texture.h"
+#include "platform/ui/area.h"
+
+namespace fm {
+
+/// One texture for the interface's letters and small pictures, so that a whole screen takes a few draw calls.
+class Atlas {
+ public:
+  Atlas() { Reset(); }
+
+  /// Copies the bitmap in, and gives its texture coordinates. None when it is full: draw what is pending, `MakeRoom`,
+  /// and ask again.
+  std::optional<Area> Add(const Bitmap& bitmap);
+  /// Empties it, and enlarges it if it may.
+  void MakeRoom();
+  /// Empty and small.
+  void Reset();
+  const gl::Texture& Texture() const { return *texture_; }
+
+ private:
+  struct Shelf {
+    glm::ivec2 pen;
+    int height;
+  };
+
+  void Renew(int height);
+
+  std::optional<gl::Texture> texture_;
+  std::vector<Shelf> shelves_;
+};
+
+}  // namespace fm

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+#include "platform/content/node.h"
+#include "platform/ui/drawing/atlas.h"
+#include "platform/ui/drawing/picture_shapes.h"
+
+namespace fm {
+
+/// The letters and pictures that the interface has shown, each at about the size at which it was shown.
+class InterfaceTextures {
+ public:
+  struct Glyph {
+    Area pixels;  // from the pen on the baseline, y up
+    Area uv;
+  };
+
+  /// What is pending in the batch is drawn before a texture changes under it.
+  explicit InterfaceTextures(QuadBatch& batch);
+
+  /// It lies on `Letters`. `grow` is in half pixels.
+  Glyph Find(char32_t letter, int size, int grow);
+  const gl::Texture& Letters() const { return atlas_.Texture(); }
+  /// For a box of that many pixels. It holds until the next call.
+  PlacedPicture Find(const Picture& picture, Vec2 pixels, ImageFit fit);
+
+  /// Lets go of all but the large pictures that the next frame shows again.
+  void Forget();
+  void EndFrame();
+
+ private:
+  struct Version {
+    std::optional<gl::Texture> texture;  // unless it is on the atlas
+    Area uv = PlacedPicture::kWhole;
+    bool wanted = true;
+  };
+  struct Entry {
+    Vec2 size{0};
+    Vec4 borders{0};
+    std::unordered_map<int, Version> versions;  // by how often it was halved
+  };
+
+  Area AddToAtlas(const Bitmap& bitmap);
+  void ForgetAtlas();
+
+  QuadBatch& batch_;
+  Atlas atlas_;
+  Node slices_;
+  std::unordered_map<std::uint64_t, Glyph> glyphs_;
+  std::unordered_map<std::string, Entry> pictures_;
+  bool forgetting_ = false;
+};
+
+}  // namespace fm
