@@ -1,9 +1,13 @@
+#include "core/state/central_variables.h"
 #include "core/state/constant.h"
 #include "front_end/ads/ads_manager.h"
 #include "front_end/consent/consent_panels.h"
+#include "front_end/menu/episode_manager.h"
 #include "front_end/menu/level_screen.h"
 #include "front_end/menu/main_menu.h"
 #include "front_end/menu/scene_package_manager.h"
+#include "front_end/store/coin_popups.h"
+#include "front_end/store/store_menu.h"
 #include "front_end/story/paging.h"
 #include "platform/services/ad_service.h"
 #include "platform/services/connectivity.h"
@@ -53,6 +57,39 @@ TEST_F(MenuTest, TooFewStarsOpenNothing) {
   EXPECT_EQ(Logged("Menu:UnlockLevelByStars:NotEnoughStars:3"), 1);
   EXPECT_EQ(Stored().GetInt("CURRENTSTARSBALANCE"), 11);
   EXPECT_EQ(Stored().GetInt("LevelLocked1"), 2);
+}
+
+TEST_F(MenuTest, AGroupOfHarderLevelsOpensOnlyOnceItIsReached) {
+  SceneObject& screen = Build(R"(
+    EpisodeManager: {episodes: [./Easy, ./Medium, ./Hard, ./More], episodeMenu: ./Chooser, CoinsValueInEpisodeScreen: .}
+    Text: {}
+    children: [{name: Chooser}, {name: Easy}, {name: Medium, active: false}, {name: Hard, active: false}, {name: More}]
+  )");
+  EpisodeManager& groups = *screen.Get<EpisodeManager>();
+  for (const int open : {5, 6}) {
+    Stored().SetInt("LevelLocked1", open);
+    groups.ShowMediumEpisodes();
+    groups.ShowHardEpisodes();
+    EXPECT_EQ(screen.Find("Medium")->IsActive(), open == 6);
+    EXPECT_EQ(screen.Find("Chooser")->IsActive(), open == 5);
+  }
+  groups.BackButtonMediumEpisodes();
+  EXPECT_TRUE(screen.Find("Chooser")->IsActive());
+}
+
+TEST_F(MenuTest, TheShortagePopupsLeadToTheStoreAndIntoAFreeMatch) {
+  MainMenu& menu = OpenMenu({{"CURRENTBALANCE", 30}});
+  const Ref<SceneObject> panel = &Build("BuyMoreCoins: {}");
+  panel->Get<BuyMoreCoins>()->ShowStore();
+  RunFrames(1);
+  EXPECT_TRUE(StoreMenu::Instance->coinsMenu->IsActive() && !panel);
+  StoreMenu::Instance->HideStoreMenu();
+
+  menu.BuyCoinsPanel->SetActive(true);
+  menu.BuyCoinsPanel->Get<GetCoinsPopup>()->OnShowVideoPressed();
+  for (int frame = 0; frame < 600 && Scenes().ActiveScene() == "Menu"; ++frame) RunFrames(1);
+  EXPECT_EQ(Scenes().ActiveScene(), "GamePlay");
+  EXPECT_TRUE(CentralVariables::WatchRewardedVideoToPlay);
 }
 
 TEST_F(MenuTest, TheTeaserIsPaidForOnceAndNothingOvertakesIt) {

@@ -26,6 +26,8 @@ TEST_F(WidgetsTest, EntrancesEndWhereTheyShould) {
   const SceneObject& scaled = Build("ScaleTween: {shouldResetStartScale: true, endScale: [2, 2, 1], time: 0.5}");
   const SceneObject& turned = Build("RotateTween: {endRotation: [0, 0, 40], time: 0.5}");
   const SceneObject& slid = Build("ImageAnimation: {finalPosition: [30, 0], time: 0.4, Delay: 0.4}");
+  const SceneObject& enlarged = Build("SelectedButtonAnimation: {}");
+  const SceneObject& held = Build("RectMover: {StartPos: [10, 0], TargetPos: [70, 0], movementSpeed: 6}");
   RunSeconds(0.3);
   EXPECT_EQ(slid.LocalPosition().x, 0);
   RunSeconds(0.7);
@@ -33,6 +35,8 @@ TEST_F(WidgetsTest, EntrancesEndWhereTheyShould) {
   EXPECT_NEAR(scaled.LocalScale().x, 2, 0.001f);
   EXPECT_NEAR(turned.LocalEuler().z, 40, 0.01f);
   EXPECT_NEAR(slid.LocalPosition().x, 30, 0.001f);
+  EXPECT_NEAR(enlarged.LocalScale().x, 1.2f, 0.001f);
+  EXPECT_NEAR(held.LocalPosition().x, 16, 0.001f);
 }
 
 TEST_F(WidgetsTest, ToastsFadeAndRealTimeTransitionsAlternateWhileTheGameStands) {

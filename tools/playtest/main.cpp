@@ -64,6 +64,7 @@ int Main(int argc, char** argv) {
   commandLine.add_option("--shots", options.shots, "The folder for 'shot'");
   commandLine.add_flag("--real-time", options.realTime, "Paces frames by the wall clock");
   commandLine.add_flag("--trace-stored", options.traceStored, "Prints what each frame stores");
+  commandLine.add_flag("--inspect", options.inspect, "Prints the flaws of the screen at each 'shot'");
   commandLine.add_option("SCRIPT", script, "A file, or - for standard input")->required();
   try {
     commandLine.parse(argc, argv);

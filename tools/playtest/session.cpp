@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/network/room_client.h"
 #include "playtest/game/report.h"
+#include "playtest/game/screen_flaws.h"
 #include "playtest/script/line.h"
 
 namespace fm::playtest {
@@ -154,6 +155,9 @@ void Session::Print(std::string_view line) const {
 
 void Session::Shot(const std::string& name) {
   Engine& engine = NeedGame();
+  if (options_.inspect) {
+    for (const std::string& flaw : ScreenFlaws()) Print(fmt::format("flaw in {}: {}", name, flaw));
+  }
   if (options_.shots.empty()) return;
   if (!TryUse<Display>()) engine.Add<Display>(WindowOptions{.size = options_.size, .offscreen = true});
   engine.Draw();

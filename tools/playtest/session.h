@@ -26,6 +26,8 @@ struct Options {
   bool quiet = false;
   /// Prints what each frame stores.
   bool traceStored = false;
+  /// Prints the flaws of the screen at each shot.
+  bool inspect = false;
   /// Runs a frame of that many seconds, for a tool that draws or times them.
   std::function<void(Engine&, double)> runFrame = [](Engine& engine, double seconds) {
     engine.RunFrame(seconds, false);

@@ -63,8 +63,10 @@ Routine Finish::End() {
 REGISTER_COMPONENT(Intruder);
 
 void Intruder::OnCollision(const Collision& collision) {
-  if (collision.other.Object().HasTag(Constant::TAG::ENEMY) && GameManager::Instance) {
-    GameManager::Instance->mhud->LevelFailed(1, LevelFailCase::PrankFailed);
+  // What is solid of her lies below the object that carries her tag.
+  const Ref<GameManager>& hub = GameManager::Instance;
+  if (hub && hub->neighbor && collision.other.Object().IsInside(*hub->neighbor)) {
+    hub->mhud->LevelFailed(1, LevelFailCase::PrankFailed);
   }
 }
 

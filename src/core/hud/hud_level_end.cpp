@@ -52,6 +52,7 @@ void HUD::ClearScreenForEnding() {
   const GameManager& hub = *GameManager::Instance;
   hub.hintManager->hintPanel->SetActive(false);
   if (hub.stockInventory) hub.stockInventory->Object().SetActive(false);
+  if (revivePopup) revivePopup->SetActive(false);
   HideInstructionPanels();
   ToggleHudItems(false);
   ToggleInventoryTrayCanvas(false);

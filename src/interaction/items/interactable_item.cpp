@@ -128,8 +128,8 @@ void InteractableItem::PlaySound(SoundType clipType) {
   for (const AudioClipType& entry : audioClips) {
     if (entry._clipType != clipType) continue;
     if (!Object().IsActive()) {
-      // A carried item is switched off, and so is its source.
-      Surroundings::PlayClip(entry._audioClip);
+      // A carried item is switched off, and so is its source. On the shared one it would cut a lock's own sound.
+      Audio().PlayAt(entry._audioClip, Object().Position());
       continue;
     }
     _audioSource->SetEnabled(true);

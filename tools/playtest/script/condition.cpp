@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "platform/audio/audio_source.h"
 #include "platform/base/text.h"
 #include "platform/platform.h"
 #include "playtest/game/finder.h"
@@ -54,6 +55,17 @@ Condition ShowsText(Line& line) {
   return [part = line.Take("TEXT")](Session& session) {
     session.NeedGame();
     return Verdict{std::ranges::any_of(VisibleTexts(), [&](auto& text) { return text.find(part) != text.npos; })};
+  };
+}
+
+Condition Sounds(Line& line) {
+  return [name = line.Take("SOUND")](Session& session) -> Verdict {
+    session.NeedGame();
+    std::vector<std::string> heard;
+    for (const AudioSource* source : Scenes().FindAll<AudioSource>()) {
+      if (!source->mute && source->volume * source->Loudness() > 0) heard.push_back(source->clip.name);
+    }
+    return {std::ranges::count(heard, name) > 0, fmt::format("the sounds are [{}]", fmt::join(heard, ", "))};
   };
 }
 
@@ -110,6 +122,7 @@ Condition ParseCondition(Line& line) {
       {"scene", Scene},
       {"visible", Visible},
       {"text", ShowsText},
+      {"sound", Sounds},
       {"stored", IsStored},
       {"field", Field},
       {"near", [](Line& rest) { return Apart(rest, false); }},

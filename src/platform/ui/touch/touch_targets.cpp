@@ -8,12 +8,10 @@
 namespace fm {
 namespace {
 
-constexpr float kFingertip = 64;  // canvas units
-
 ScreenBox FingerSized(ScreenBox box) {
   if (box.IsFlat()) return box;
   const Vec2 pixelsPerUnit{glm::length(box.right), glm::length(box.up)};
-  box.size = glm::max(box.size, kFingertip * Canvas::PixelsPerUnit() / pixelsPerUnit);
+  box.size = glm::max(box.size, TouchTargets::kFingertip * Canvas::PixelsPerUnit() / pixelsPerUnit);
   return box;
 }
 

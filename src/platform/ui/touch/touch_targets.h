@@ -9,6 +9,9 @@ namespace fm {
 /// The elements that stop touches, with their places. The list is gathered when it is first needed.
 class TouchTargets {
  public:
+  /// The least that a button takes touches over, each way, in canvas units: 7 mm on a phone that is 66 mm high.
+  static constexpr float kFingertip = 76;
+
   struct Target {
     Ref<Element> element;
     ScreenBox box;

@@ -1,0 +1,104 @@
+#include "characters/routine/way_point_movement.h"
+#include "core/hud/door_buttons.h"
+#include "core/level_test.h"
+#include "core/sound/sound_manager.h"
+#include "core/tutorials/tutorial_way_points.h"
+#include "core/tutorials/tutorials_handler.h"
+#include "front_end/energy/energy_manager.h"
+#include "front_end/store/store_menu.h"
+#include "interaction/doors/door_manual.h"
+#include "interaction/items/item_name.h"
+#include "platform/audio/audio_source.h"
+#include "platform/ui/button.h"
+#include "platform/ui/interface_system.h"
+#include "platform/ui/text.h"
+
+namespace fm {
+namespace {
+
+class HudTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    Enter();
+    Hub().wayPointMovement->ReduceCamera();  // ends the opening view
+    RunFrames(2);
+  }
+
+  void Tap(const SceneObject& object) {
+    Button& button = *object.GetInChildren<Button>();
+    ASSERT_TRUE(Ui().CanReach(button)) << object.Path();
+    button.Release(true);
+    RunFrames(2);
+  }
+};
+
+TEST_F(HudTest, TheFirstDoorButtonHoldsTheGameUntilItIsPressed) {
+  const DoorButtons& buttons = *Hud().Object().Get<DoorButtons>();
+  DoorManual& door = *Named("FrontDoor").Get<DoorManual>();
+  Hud().showDoorOpenButton(&door);
+  RunFrames(1);
+  EXPECT_EQ(Clock().Scale(), 0);
+  Tap(*buttons.doorOpenButton);
+  RunSeconds(1.5);
+  EXPECT_TRUE(door.isOpen);
+
+  Hud().showDoorOpenButton(&door);
+  EXPECT_EQ(Clock().Scale(), 1);
+  Hud().hideDoorButton(&door);
+  EXPECT_FALSE(buttons.doorOpenButton->IsActive());
+  EXPECT_EQ(CountEvents("DoorTutorial:Start"), 1);
+}
+
+TEST_F(HudTest, TheStunGunsLessonLeadsToTheSprintsWhichIsHeardWhileItLasts) {
+  Hud().showStunGunTutorial();
+  RunFrames(1);
+  EXPECT_EQ(Clock().Scale(), 0);
+  Tap(*Hud().StunGunTutorial);
+  EXPECT_EQ(Clock().Scale(), 1);
+  EXPECT_TRUE(Hud().RunTutorial->IsActive());
+
+  Button& sprint = *Named("SprintButton").Get<Button>();
+  const SoundManager& sounds = *SoundManager::instance;
+  ASSERT_TRUE(Ui().CanReach(sprint));
+  sprint.Press({});
+  RunSeconds(0.3);
+  EXPECT_FALSE(Hud().RunTutorial->IsActive());
+  EXPECT_TRUE(sounds.efxSource->IsPlaying() && sounds.efxSource->clip == sounds.RUNNING);
+  sprint.Release(true);
+  EXPECT_FALSE(sounds.efxSource->IsPlaying());
+}
+
+TEST_F(HudTest, TheEnergyTutorialPresentsItsDrinkAndLeavesThePlayersCoinsAlone) {
+  PreferenceManager::SetCurrentBalance(7);
+  Build(R"(
+    name: Tutorial
+    TutorialsHandler:
+      tutorials:
+        - {tutorialType: ENERGY_TUTORIAL, hudElementsToShow: ENENRGYBAR}
+        - {tutorialType: STORE_TUTORIAL, tutorialText: Buy it, instructionMode: STORE_ENERGY_MESSAGE}
+    children: [{EnergyTutorialPoint: {tutorialToStart: ENERGY_TUTORIAL}}]
+  )")
+      .GetInChildren<TutorialWayPoints>()
+      ->TutorialPointTriggerEvent();
+  RunSeconds(0.2);
+  Tap(*Hud().energyPanel);
+  RunSeconds(2.1);
+  EXPECT_EQ(StoreMenu::Instance->tutorialText->text, "Buy it");
+  EXPECT_FALSE(Ui().CanReach(*Named("DrinksForCoins/Buy").Get<Button>()));
+  Tap(Named("DrinkForCoins/Buy"));
+
+  EXPECT_EQ(PreferenceManager::GetCurrentBalance(), 7);
+  EXPECT_EQ(EnergyManager::Instance->Energy(), 44);
+  EXPECT_FALSE(PreferenceManager::HasItemInStock(ItemName::ENERGY_DRINK));
+  EXPECT_TRUE(PreferenceManager::IsEnergyTutorialPlayed());
+  EXPECT_FALSE(TutorialsHandler::instance || StoreMenu::IsOpen());
+}
+
+TEST_F(HudTest, AWinWithdrawsTheOfferOfAnEscape) {
+  Hud().ShowRevivePopup();
+  Hud().ShowLevelWin();
+  EXPECT_FALSE(Hud().revivePopup->IsActive());
+}
+
+}  // namespace
+}  // namespace fm
