@@ -20,6 +20,23 @@ void ExpectSound(Load load) {
   }
 }
 
+/// Each template is spawned beside the one that names it, as in the game, and beside no other.
+void SpawnAllMentioned(std::set<std::string>& tried) {
+  for (const std::string& name : Use<TemplateLibrary>().TakeMentioned()) {
+    if (!tried.insert(name).second) continue;
+    std::set<const SceneObject*> before;
+    Scenes().Visit(Search::All, [&](const SceneObject& object) { before.insert(&object); });
+    ExpectSound([&] { Scenes().Spawn(Template(name), {.wake = false}); });
+    SpawnAllMentioned(tried);
+    // What it put under other parents goes too, or the next template could lean on it.
+    std::vector<SceneObject*> added;
+    Scenes().Visit(Search::All, [&](SceneObject& object) {
+      if (!before.contains(&object)) added.push_back(&object);
+    });
+    for (SceneObject* object : added) object->DestroyNow();
+  }
+}
+
 TEST_F(ContentTest, EveryFileParsesAndEveryPlainTemplateExpands) {
   for (const std::string& name : DataFiles::List("content", ".yaml")) {
     ExpectSound([&] {
@@ -36,20 +53,7 @@ TEST_F(ContentTest, EverySceneBuildsWithEveryTemplateThatItCanSpawn) {
     ExpectSound([&] {
       ObjectBuilder::BuildScene(library.Scene(scene));
       std::set<std::string> tried;
-      for (auto names = library.TakeMentioned(); !names.empty(); names = library.TakeMentioned()) {
-        for (const std::string& name : names) {
-          if (!tried.insert(name).second) continue;
-          std::set<const SceneObject*> before;
-          Scenes().Visit(Search::All, [&](const SceneObject& object) { before.insert(&object); });
-          ExpectSound([&] { Scenes().Spawn(Template(name), {.wake = false}); });
-          // What it put under other parents goes too, or the next template could lean on it.
-          std::vector<SceneObject*> added;
-          Scenes().Visit(Search::All, [&](SceneObject& object) {
-            if (!before.contains(&object)) added.push_back(&object);
-          });
-          for (SceneObject* object : added) object->DestroyNow();
-        }
-      }
+      SpawnAllMentioned(tried);
     });
     library.TakeMentioned();
     while (!Scenes().Roots().empty()) Scenes().Roots().back()->DestroyNow();
