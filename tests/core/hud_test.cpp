@@ -94,6 +94,19 @@ TEST_F(HudTest, TheEnergyTutorialPresentsItsDrinkAndLeavesThePlayersCoinsAlone) 
   EXPECT_FALSE(TutorialsHandler::instance || StoreMenu::IsOpen());
 }
 
+TEST_F(HudTest, OverlappingShocksLeaveTheViewClearAndWhereItWas) {
+  const Vec3 rest = Hub().playerCam->LocalPosition();
+  Hub().HurtEffect();
+  RunSeconds(0.1);
+  Hub().ShowScreenElectricEffect(0.5f);
+  RunSeconds(0.1);
+  EXPECT_TRUE(Hud().screenHurtEffect->IsActive() && Hud().screenElectricEffect->IsActive());
+  EXPECT_GT(Distance(Hub().playerCam->LocalPosition(), rest), 0);
+  RunSeconds(0.5);
+  EXPECT_FALSE(Hud().screenHurtEffect->IsActive() || Hud().screenElectricEffect->IsActive());
+  EXPECT_NEAR(Distance(Hub().playerCam->LocalPosition(), rest), 0, 0.001f);
+}
+
 TEST_F(HudTest, AWinWithdrawsTheOfferOfAnEscape) {
   Hud().ShowRevivePopup();
   Hud().ShowLevelWin();
