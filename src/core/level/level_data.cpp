@@ -5,6 +5,7 @@
 #include "core/hud/hud.h"
 #include "core/state/constant.h"
 #include "core/utility/object_lists.h"
+#include "interaction/inventory/inventory_list.h"
 #include "interaction/items/item_collection.h"
 #include "interaction/locks/chockey_lock_manager.h"
 #include "interaction/locks/door_lock_manager.h"
@@ -30,7 +31,7 @@ void SwitchAllLater(Component& owner, const std::vector<Ref<SceneObject>>& objec
     owner.Start(SwitchAfter(objects[i], i < delays.size() ? delays[i] : 0, shown));
 }
 
-void ShowStep(int step) { GameManager::Instance->mhud->instructionManager->ShowNextInstruction(step); }
+InstructionsManager& Line() { return *GameManager::Instance->mhud->instructionManager; }
 
 }  // namespace
 
@@ -42,6 +43,8 @@ void ItemContextPair::Describe(Type<ItemContextPair>& type) {
 void LevelStep::Describe(Type<LevelStep>& type) {
   type.Field("say", &LevelStep::say).Required();
   type.Field("onTaking", &LevelStep::onTaking);
+  type.Field("needs", &LevelStep::needs);
+  type.Field("onDropping", &LevelStep::onDropping);
   type.Field("hint", &LevelStep::hint);
   type.Field("hints", &LevelStep::hints);
 }
@@ -120,20 +123,42 @@ void LevelData::ImmediateObjectManipulation() {
   SetAllActive(objectsToHideOnStart, false);
 }
 
-const ItemContextPair* LevelData::PairOf(ItemName itemName) const {
-  const auto pair = std::ranges::find(itemContextPairs, itemName, &ItemContextPair::itemName);
-  return pair == itemContextPairs.end() ? nullptr : &*pair;
+bool LevelData::Has(ItemName itemName) const {
+  return std::ranges::count(takenItems_, itemName) + std::ranges::count(usedItems_, itemName) > 0;
 }
 
-void LevelData::UpdateContextByItem(ItemName itemName) const {
-  if (const ItemContextPair* pair = PairOf(itemName)) {
-    Log::Write("Updating ");
-    ShowStep(pair->contextToUpdate);
+int LevelData::StepForItems() const {
+  const auto has = [this](ItemName item) { return Has(item); };
+  int furthest = 0;
+  for (const auto& [item, step] : itemContextPairs) {
+    const bool lacksMore = step < std::ssize(steps) && !std::ranges::all_of(steps[step].needs, has);
+    if (Has(item) && !lacksMore) furthest = std::max(furthest, step);
   }
+  return furthest;
 }
 
-void LevelData::ContextByItemDrop(ItemName itemName) const {
-  if (PairOf(itemName)) ShowStep(Constant::previousInstructionIndex);
+void LevelData::UpdateContextByItem(ItemName itemName) {
+  if (std::ranges::count(takenItems_, itemName) == 0) takenItems_.push_back(itemName);
+  const int step = StepForItems();
+  if (step <= Constant::InstructionsCount) return;
+  Log::Write("Updating ");
+  Line().ShowNextInstruction(step);
+}
+
+void LevelData::ContextByItemDrop(ItemName itemName) {
+  const int before = StepForItems();
+  std::erase(takenItems_, itemName);
+  const int step = std::max(StepForItems(), Line().ReachedStep());
+  if (step >= before || !GameManager::Instance->canUpdateContext) return;
+
+  Line().ShowNextInstruction(step);
+  const auto meant = std::ranges::find_if(
+      steps, [&](const LevelStep& other) { return std::ranges::count(other.onDropping, itemName) > 0; });
+  if (meant != steps.end()) return Line().ReachStep(static_cast<int>(meant - steps.begin()));
+  // The step's own text names a place where the item no longer is.
+  if (const InventoryItem* item = InventoryList::instance->GetItem(itemName)) {
+    Line().ShowTextAtInstruction(fmt::format("You still need this: {}. Pick it up again.", item->inventoryName));
+  }
 }
 
 ItemCollection* LevelData::CheckForLevelBasedItem(ItemName itemName) const {

@@ -25,6 +25,10 @@ struct LevelStep {
   std::string say;
   /// Taking one of these shows this step.
   std::vector<ItemName> onTaking;
+  /// It waits until the player has all of these as well, so that he may fetch them in any order.
+  std::vector<ItemName> needs;
+  /// Throwing one of these away is no mishap: it shows this step.
+  std::vector<ItemName> onDropping;
   /// Plain hints that cost a star each. They come before `hints`.
   std::vector<std::string> hint;
   std::vector<Hint> hints;
@@ -42,9 +46,12 @@ class LevelData : public Component {
   /// The same at once, for a skipped opening view.
   void ImmediateObjectManipulation();
 
-  void UpdateContextByItem(ItemName itemName) const;
-  /// Goes back one instruction step, if that item had moved it on.
-  void ContextByItemDrop(ItemName itemName) const;
+  /// Moves on to the furthest instruction step that the player has the items for, now that he has this one.
+  void UpdateContextByItem(ItemName itemName);
+  /// Goes back, if the current step rested on that item, and asks for the item again.
+  void ContextByItemDrop(ItemName itemName);
+  /// The item has done its work, so no step goes back for the lack of it.
+  void ContextByItemUse(ItemName itemName) { usedItems_.push_back(itemName); }
   /// The level's own item of that name, or null.
   ItemCollection* CheckForLevelBasedItem(ItemName itemName) const;
 
@@ -99,7 +106,11 @@ class LevelData : public Component {
   std::vector<bool> favourablePoints;
 
  private:
-  const ItemContextPair* PairOf(ItemName itemName) const;
+  bool Has(ItemName itemName) const;
+  int StepForItems() const;
+
+  std::vector<ItemName> takenItems_;
+  std::vector<ItemName> usedItems_;
 };
 
 }  // namespace fm

@@ -21,14 +21,17 @@ struct LevelWithRecommendations {
 struct LevelRecommendedItems {
   static void Describe(Type<LevelRecommendedItems>& type);
 
-  /// `slot` is the level's number minus 1. A level without an entry has empty lists.
+  /// `slot` is the level's number minus 1. It counts in the current episode. A level without an entry has empty lists.
   const LevelWithRecommendations& LevelRecommendation(int slot) const;
   const std::vector<ItemName>& RecommendedItems(int slot) const {
     return LevelRecommendation(slot).levelRecommendedItems;
   }
   const std::vector<ItemName>& ImportantItems(int slot) const { return LevelRecommendation(slot).importantLevelItems; }
 
+  /// Episode 1's, by level.
   std::vector<LevelWithRecommendations> levelRecommendedItems;
+  /// For every level of the other episodes, whose pranks take nothing that can be bought.
+  LevelWithRecommendations laterEpisodes;
 };
 
 }  // namespace fm

@@ -25,9 +25,12 @@ constexpr float kSecuringDelay = 1.5f;  // seconds
 /// From this play of a level on, the remembered entrances are locked as well as trapped.
 constexpr int kPlaysBeforeLocks = 3;
 
+/// An entrance that the level locks itself keeps its one set of planks, and the colour that the instructions name.
 template <class Info>
-void Append(std::vector<Info>& list, const std::vector<Info>& more) {
-  list.insert(list.end(), more.begin(), more.end());
+void AddMissing(std::vector<Info>& list, const std::vector<Info>& more, int Info::*index) {
+  for (const Info& info : more) {
+    if (std::ranges::count(list, info.*index, index) == 0) list.push_back(info);
+  }
 }
 
 }  // namespace
@@ -156,8 +159,8 @@ void LevelSpawner::TaskToDoWithDelayAfterLevelSpawn() {
   LevelData& level = *currentLevelObject;
   const int plays = hub.enemyAI->CurrentPlayCount();
   if (plays >= kPlaysBeforeLocks) {
-    Append(level.doorsToLock, doorsUsedForPlayerEnterance);
-    Append(level.windowsToLock, windowsUsedForPlayerEnterance);
+    AddMissing(level.doorsToLock, doorsUsedForPlayerEnterance, &DoorLockInfo::doorIndex);
+    AddMissing(level.windowsToLock, windowsUsedForPlayerEnterance, &WindowLockInfo::windowIndex);
   }
   if (plays > 0) {
     hub.doorLockManager->PlaceTrapsNearDoors(doorsUsedForPlayerEnterance);

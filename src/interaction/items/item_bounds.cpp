@@ -1,5 +1,7 @@
 #include "interaction/items/item_bounds.h"
 
+#include "interaction/surroundings.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics_world.h"
 #include "platform/platform.h"
 
@@ -11,6 +13,9 @@ constexpr float kDeepestFall = 30;     // metres
 constexpr float kRestingGap = 0.3f;    // up to this far above the ground, an object leans on something
 constexpr float kDeepestDent = 0.05f;  // a thin thing that lands on its edge can stick in the floor
 constexpr float kBodyRadius = 0.25f;   // within this of the player's eyes there is never a wall
+constexpr float kEyeHeight = 1.3f;
+constexpr float kEasyReach = 2.6f;
+constexpr float kStepBack = 1.2f;  // from a thing, to see under or over what it lies beside
 
 Bounds SolidBounds(const SceneObject& object) {
   for (const Collider* collider : object.GetAll<Collider>()) {
@@ -47,6 +52,22 @@ bool LowerOntoGround(SceneObject& object) {
   const float gap = hit->distance - halfHeight;
   if (gap > kRestingGap || gap < -kDeepestDent) object.SetPosition(object.Position() - kUp * gap);
   return true;
+}
+
+bool CanBeFetched(const SceneObject& object) {
+  const Vec3 centre = SolidBounds(object).Center();
+  for (const float x : {0.0f, -kStepBack, kStepBack}) {
+    for (const float z : {0.0f, -kStepBack, kStepBack}) {
+      const std::optional<Vec3> feet = Navigation().StandingPoint(centre + Vec3(x, 0, z));
+      if (!feet) continue;
+      const Vec3 eyes = *feet + kUp * kEyeHeight;
+      const float distance = Distance(eyes, centre);
+      if (distance > kEasyReach) continue;
+      if (!Physics().Raycast({eyes, Normalized(centre - eyes)}, distance, Scenery(), Triggers::Ignore)) return true;
+    }
+  }
+  // A scene without a walkable floor cannot tell.
+  return !Navigation().StandingPoint(Surroundings::PlayerCamera().Position());
 }
 
 }  // namespace fm

@@ -225,7 +225,10 @@ void ItemCollection::ComeToRest() {
   if (!rb) return;
   Toggle_RB(false);
   // A high throw, or one down the stairs, may outlast the body.
-  if (!LowerOntoGround(Object())) Object().SetPosition(Surroundings::Player().Object().Position());
+  if (LowerOntoGround(Object()) && (parentPlacer || CanBeFetched(Object()))) return;
+  // The level may need it, so it is never lost on a roof or beyond the fence.
+  Object().SetPosition(Surroundings::Player().Object().Position() + kUp * kLift);
+  LowerOntoGround(Object());
 }
 
 bool ItemCollection::IsItemInThrowState() const {
