@@ -16,6 +16,9 @@
 namespace fm {
 namespace {
 
+/// Hours of play.
+constexpr int kRepeatedTasks = 500;
+
 template <class Info>
 void RequireIndexes(const std::vector<Info>& orders, int Info::*index, size_t count, std::string_view field) {
   for (const Info& order : orders) {
@@ -60,6 +63,7 @@ void LevelData::Describe(Type<LevelData>& type) {
   type.Field("timeBeforeObjectsDisappearance", &LevelData::timeBeforeObjectsDisappearance).AtLeast(0);
   type.Field("steps", &LevelData::steps);
   type.Field("routine", &LevelData::routine);
+  type.Field("repeatFrom", &LevelData::repeatFrom).AtLeast(0);
   type.Field("assistantText", &LevelData::assistantText);
   type.Field("Instructions", &LevelData::Instructions);
   type.Field("giveInstructionInStart", &LevelData::giveInstructionInStart);
@@ -83,6 +87,7 @@ void LevelData::Describe(Type<LevelData>& type) {
 }
 
 void LevelData::OnCheck() const {
+  Require(repeatFrom <= std::ssize(routine), "repeatFrom lies beyond the routine");
   if (const auto* locks = Scenes().Find<DoorLockManager>(Search::All)) {
     RequireIndexes(doorsToLock, &DoorLockInfo::doorIndex, locks->allDoors.size(), "doorsToLock");
   }
@@ -110,6 +115,10 @@ void LevelData::OnCreated() {
   }
   int place = 0;
   for (const TaskName task : routine) enemyTasksInLevels.push_back({task, ++place});
+  const int round = repeatFrom > 0 ? std::ssize(routine) - repeatFrom + 1 : 0;
+  for (int i = 0; round > 0 && i < kRepeatedTasks; ++i) {
+    enemyTasksInLevels.push_back({routine[repeatFrom - 1 + i % round], ++place});
+  }
 }
 
 void LevelData::StartObjectManipulation() {

@@ -73,6 +73,8 @@ class LevelData : public Component {
   /// Short forms, which are added to the longer lists below as the level wakes: the steps from 0, and her tasks from 1.
   std::vector<LevelStep> steps;
   std::vector<TaskName> routine;
+  /// After its last task the routine goes round again from this one, counted from 1. With 0 she picks her own.
+  int repeatFrom = 0;
 
   /// What the assistant says as the level opens; empty for nothing.
   std::string assistantText;
