@@ -5,13 +5,15 @@
 #include "characters/teacher/neighbour_controller.h"
 #include "core/game_manager.h"
 #include "core/hud/hud.h"
+#include "front_end/widgets/toast.h"
 #include "level_objects/teacher/animation_events.h"
 #include "platform/navigation/nav_agent.h"
 
 namespace fm {
 namespace {
 
-constexpr float kNearEnough = 5;  // metres along her path
+constexpr float kNearEnough = 5;   // metres along her path
+constexpr float kWarningTime = 4;  // seconds
 
 }  // namespace
 
@@ -30,6 +32,8 @@ bool PlayerVisit::IsDue() const {
 
 void PlayerVisit::Start() {
   routine_.isMovingToPlayer = true;
+  // She heads for where he is now, so a player who is told can get away, and one who waits in hiding must be told.
+  Toast::Show("Mordra is coming to look for you. Move!", kWarningTime);
   routine_.StopRoutines();
   routine_.ForgetObservedItem();
   routine_.enemyAnimationEvents->DisableAllHoldingItems();
