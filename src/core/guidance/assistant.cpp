@@ -4,6 +4,7 @@
 #include "characters/teacher/enemy_ai.h"
 #include "core/game_manager.h"
 #include "core/guidance/assistant_text.h"
+#include "core/guidance/english_objective.h"
 #include "core/hud/hud.h"
 #include "core/level/level_data.h"
 #include "core/level/level_spawner.h"
@@ -33,7 +34,8 @@ void Assistant::OnEnabled() {
 
 void Assistant::ShowAssistant() {
   const std::string_view text = AssistantText::Of(Constant::CurrEP, LevelSpawner::currentLevel);
-  if (!text.empty()) instruction->text = text;
+  const std::string_view english = EnglishObjective(Constant::CurrEP, LevelSpawner::currentLevel);
+  if (!text.empty()) instruction->text = fmt::format("{}\n{}", text, english);
   showPanel();
 }
 

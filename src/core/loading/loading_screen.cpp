@@ -3,6 +3,7 @@
 #include "characters/teacher/enemy_ai.h"
 #include "core/game_manager.h"
 #include "core/guidance/assistant_text.h"
+#include "core/guidance/english_objective.h"
 #include "core/hud/hud.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/constant.h"
@@ -46,6 +47,7 @@ void LoadingScreen::Describe(Type<LoadingScreen>& type) {
   type.Field("slots", &LoadingScreen::slots);
   type.Field("recommendedItemsPanel", &LoadingScreen::recommendedItemsPanel);
   type.Field("objectiveText", &LoadingScreen::objectiveText);
+  type.Field("englishText", &LoadingScreen::englishText);
   type.Field("levelTitle", &LoadingScreen::levelTitle);
   type.Field("typingDuration", &LoadingScreen::typingDuration).AtLeast(0);
   type.Field("PercentageProgress", &LoadingScreen::PercentageProgress);
@@ -77,6 +79,7 @@ void LoadingScreen::OnEnabled() {
   if (levelTitle) levelTitle->text = fmt::format("Level {}", Constant::CurrLevel);
   if (isFake) return;
   Start(UtilityMethods::TypeProceduralText(objectiveText, std::string(Objective()), typingDuration));
+  if (englishText) englishText->text = EnglishObjective(Constant::CurrEP, Constant::CurrLevel);
   Start(Load());
 }
 

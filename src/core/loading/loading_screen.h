@@ -43,6 +43,7 @@ class LoadingScreen : public Component {
   std::vector<RecommendationSlot> slots;
   Ref<SceneObject> recommendedItemsPanel;
   Ref<Text> objectiveText;
+  Ref<Text> englishText;
   Ref<Text> levelTitle;
   float typingDuration = 4;  // seconds
   Ref<Text> PercentageProgress;

@@ -29,7 +29,7 @@ void DragAndTouch::OnFixedStep() {
   if (Input().WasPointerPressed() && !TeaserModeUIController::isItemApplying) Press();
   if (mUIController->Tutorial->IsActive()) return;  // it knows a slap itself
 
-  if (Input().IsPointerHeld() && !mUIController->IsAnyObjectEnabled) {
+  if (!mUIController->IsAnyObjectEnabled) {
     if (const auto side = slap_.Hold()) LandSlap(*side);
   }
   if (Input().WasPointerReleased()) slap_.Disarm();

@@ -13,14 +13,15 @@ std::optional<RayHit> HitUnderPointer() {
 }
 
 void SlapGesture::Press(const std::optional<RayHit>& hit) {
-  touchStartAxisX = Input().PointerMotion().x;
   if (!hit) return;
   checkForLeftSlap |= hit->collider->HasTag(Constant::TAG::LEFTSLAP);
   checkForRightSlap |= hit->collider->HasTag(Constant::TAG::RIGHTSLAP);
 }
 
 std::optional<TeaserModeAnimations> SlapGesture::Hold() {
-  const float swipe = Input().PointerMotion().x - touchStartAxisX;
+  // A flick can begin or end in the very step that carries its motion, so that step counts in full.
+  if (!Input().IsPointerHeld() && !Input().WasPointerReleased()) return std::nullopt;
+  const float swipe = Input().PointerMotion().x;
   if (swipe > kSwipeThreshold && std::exchange(checkForLeftSlap, false)) return TeaserModeAnimations::SlapFromLeft;
   if (swipe < -kSwipeThreshold && std::exchange(checkForRightSlap, false)) return TeaserModeAnimations::SlapFromRight;
   return std::nullopt;

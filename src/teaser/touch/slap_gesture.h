@@ -18,12 +18,11 @@ class SlapGesture {
  public:
   /// Arms the side whose zone was pressed, if any.
   void Press(const std::optional<RayHit>& hit);
-  /// While the pointer is held: her reaction, when an armed side fires. That disarms it.
+  /// Her reaction, when an armed side fires. That disarms it.
   std::optional<TeaserModeAnimations> Hold();
   void Disarm() { checkForLeftSlap = checkForRightSlap = false; }
 
  private:
-  float touchStartAxisX = 0;
   bool checkForLeftSlap = false;
   bool checkForRightSlap = false;
 };

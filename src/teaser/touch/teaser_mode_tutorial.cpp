@@ -68,8 +68,7 @@ void TeaserModeTutorial::EnableSlapOnFaceTutorial() { Begin("SlapOnFace", *SlapO
 void TeaserModeTutorial::OnFrame() {
   if (!SlapOnFaceTutorial->IsActive() || TeaserModeUIController::Instance->IsPopupShown()) return;
   if (Input().WasPointerPressed()) slap_.Press(HitUnderPointer());
-  if (!Input().IsPointerHeld()) return;
-  TeaserModeUIController::timeForCheckNoInput = 0;
+  if (Input().IsPointerHeld()) TeaserModeUIController::timeForCheckNoInput = 0;
   if (const auto side = slap_.Hold()) {
     teaserAnimationController->ShowSlap(*side);
     Schedule(&TeaserModeTutorial::EnableHitOnChalkTutorial, DelayToStartHitOnChalk);
