@@ -1,7 +1,5 @@
-#include <set>
-
 #include "platform/base/data_files.h"
-#include "platform/content/object_builder.h"
+#include "platform/content/rehearsal.h"
 #include "platform/content/template_library.h"
 #include "support/game_test.h"
 
@@ -20,23 +18,6 @@ void ExpectSound(Load load) {
   }
 }
 
-/// Each template is spawned beside the one that names it, as in the game, and beside no other.
-void SpawnAllMentioned(std::set<std::string>& tried) {
-  for (const std::string& name : Use<TemplateLibrary>().TakeMentioned()) {
-    if (!tried.insert(name).second) continue;
-    std::set<const SceneObject*> before;
-    Scenes().Visit(Search::All, [&](const SceneObject& object) { before.insert(&object); });
-    ExpectSound([&] { Scenes().Spawn(Template(name), {.wake = false}); });
-    SpawnAllMentioned(tried);
-    // What it put under other parents goes too, or the next template could lean on it.
-    std::vector<SceneObject*> added;
-    Scenes().Visit(Search::All, [&](SceneObject& object) {
-      if (!before.contains(&object)) added.push_back(&object);
-    });
-    for (SceneObject* object : added) object->DestroyNow();
-  }
-}
-
 TEST_F(ContentTest, EveryFileParsesAndEveryPlainTemplateExpands) {
   for (const std::string& name : DataFiles::List("content", ".yaml")) {
     ExpectSound([&] {
@@ -47,17 +28,13 @@ TEST_F(ContentTest, EveryFileParsesAndEveryPlainTemplateExpands) {
 }
 
 TEST_F(ContentTest, EverySceneBuildsWithEveryTemplateThatItCanSpawn) {
-  TemplateLibrary& library = Use<TemplateLibrary>();
   for (const std::string& scene : TemplateLibrary::SceneNames()) {
-    SCOPED_TRACE(scene);
-    ExpectSound([&] {
-      ObjectBuilder::BuildScene(library.Scene(scene));
-      std::set<std::string> tried;
-      SpawnAllMentioned(tried);
-    });
-    library.TakeMentioned();
-    while (!Scenes().Roots().empty()) Scenes().Roots().back()->DestroyNow();
-    RunFrames(1);
+    {
+      Rehearsal rehearsal;
+      rehearsal.Spawn(rehearsal.BuildScene(scene));
+      for (const std::string& fault : rehearsal.Faults()) ADD_FAILURE() << scene << ": " << fault;
+    }
+    RunFrames(1);  // frees what it has built
   }
 }
 

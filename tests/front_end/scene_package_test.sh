@@ -29,6 +29,10 @@ expect visible Levels3
 enter 1 1"
 
 garble() { echo 'children: [{' >> "$1"; }
+misname_field() { echo 'Rotate: {spede: 1}' >> "$1"; }
+lose_sound() { echo 'AudioSource#9: {clip: effects/lost}' >> "$1"; }
+lose_picture() { echo '  - {name: Poster, Image: {picture: icons/lost}}' >> "$1"; }
+lose_anchor() { echo 'at: Attic/Centre' >> "$1"; }
 
 check() {  # how to spoil it, the file, the script
   rm -rf "$data/content"
@@ -43,5 +47,9 @@ check() {  # how to spoil it, the file, the script
 check rm scenes/episode3_game_play.yaml "$first_run"
 check garble scenes/episode3_game_play.yaml "$first_run"
 check rm levels/episode3/level07.yaml "$first_run"
+check lose_picture scenes/episode3_game_play.yaml "$first_run"
+check misname_field levels/episode3/level02.yaml "$first_run"
+check lose_sound levels/episode3/level05.yaml "$first_run"
+check lose_anchor levels/episode3/level08.yaml "$first_run"
 check garble levels/episode3/level10.yaml "$later_run"
 exit $status

@@ -138,6 +138,28 @@ TEST_F(OwnButtonTest, ShortListsAreRefusedAtLoad) {
   }
 }
 
+TEST_F(OwnButtonTest, SomeButtonsDoNothingOfTheirOwn) {
+  for (const std::string script : {"FreeCat", "Apply_Interactable", "LockedDoor"}) {
+    SceneObject& object = AddObject(script, "objectsToEnable: A, objectsEnableTime: 0");
+    Bring(Hub().player, kSpot + kRight * 2.0f);
+    Press(object);
+    RunFrames(3);
+    const bool reacts = script == "LockedDoor";
+    EXPECT_EQ(object.Find("A")->IsActive(), reacts) << script;
+    EXPECT_EQ(object.Find("OwnButton")->IsActiveSelf(), !reacts) << script;
+    object.DestroyNow();
+  }
+}
+
+TEST_F(OwnButtonTest, ALureCallsHerToItsPoint) {
+  Build("{name: Call, from: teacher/way_point, with: {as: WayPoint}, at: Hall/Spot3, BoxCollider: {enabled: false}}");
+  SceneObject& lure = AddObject("Apply_Interactable", "PlayAnimation: true, TargetObject: ., TargetPoint: Call");
+  lure.Send("CallEnemy");
+  EXPECT_FALSE(lure.IsActive());
+  EXPECT_TRUE(Named("Call").Get<Collider>()->IsEnabled());
+  EXPECT_TRUE(RunUntil([] { return Distance(HerPlace(), Named("Call").Position()) < 0.5f; }, 20));
+}
+
 }  // namespace
 
 }  // namespace fm

@@ -3,6 +3,7 @@
 #include "core/state/central_variables.h"
 #include "core/state/constant.h"
 #include "platform/audio/audio_source.h"
+#include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/render/lights.h"
 #include "platform/render/mesh_renderer.h"
@@ -47,8 +48,10 @@ TEST_F(SetUpTest, RandomLocksStayBelowTheirMaximum) {
 }
 
 TEST_F(SetUpTest, AFilterRemovesItsObjectFromOneLevel) {
-  const std::pair<std::string, int> filters[] = {
-      {"DisableWindow: {}", 3}, {"DisbaleNext: {}", 8}, {"DisableMe: {levelNum: 4}", 4}};
+  const std::pair<std::string, int> filters[] = {{"DisableWindow: {}", 3},    {"DisableMe: {levelNum: 4}", 4},
+                                                 {"SecretDoorEnable: {}", 5}, {"DisableCloset: {}", 6},
+                                                 {"DisableDoorMat: {}", 8},   {"DisbaleNext: {}", 8},
+                                                 {"DisablePicture: {}", 9},   {"DisableFreezer: {}", 10}};
   for (const auto& [script, level] : filters) {
     for (Constant::CurrLevel = 1; Constant::CurrLevel <= 10; ++Constant::CurrLevel) {
       const SceneObject& object = Build("{" + script + "}");
@@ -97,6 +100,40 @@ TEST_F(SetUpTest, ATrapIsFlungFromItsParent) {
   RunSeconds(0.2);
   EXPECT_EQ(Named("Trap").Parent(), nullptr);
   EXPECT_NEAR(Named("Trap").Get<RigidBody>()->velocity.z, 4.4, 0.1);
+}
+
+TEST_F(SetUpTest, SeveralDrawsMayHitOneObjectTwice) {
+  std::set<int> counts;
+  for (int play = 0; play < 20; ++play) {
+    const SceneObject& shelf = Build(R"({EnableRandomObject: {AllObjects: ./*, NoOfObjectsToEnable: 2},
+      children: [{active: false}, {active: false}, {active: false}]})");
+    RunFrames(1);
+    counts.insert(static_cast<int>(std::ranges::count_if(shelf.Children(), &SceneObject::IsActive)));
+  }
+  EXPECT_THAT(counts, testing::ElementsAre(1, 2));
+}
+
+TEST_F(SetUpTest, MaterialsTakeTheHoursColourUntilTheLevelEnds) {
+  SceneObject& day = Build(R"({Sky: {}, DayNightCycle: {sky: ., DayNightSlider: 12,
+    generalMaterialData: [{Mat: "padlock#Red", colorValues: {colorStartValue: [0, 0, 0], colorPeakValue: [1, 0, 0],
+    colorEndValue: [1, 1, 0]}}]}})");
+  LoadContext context;
+  const auto material = ReadValue<MaterialRef>(Node::Scalar("padlock#Red"), context);
+  const Color own = material->color;
+  RunFrames(1);
+  EXPECT_EQ(material->color, Color(0.5f, 0, 0));
+  day.Send("setTime", {"18"});
+  EXPECT_EQ(material->color, Color(1, 0.75f, 0));
+  day.DestroyNow();
+  EXPECT_EQ(material->color, own);
+}
+
+TEST_F(SetUpTest, ClipsAndTweensCanCallBackByName) {
+  SceneObject& leaf = Build("{CallbackDoor: {}, EffectHandling: {}, BoxCollider: {enabled: false}}");
+  leaf.Send("enableDoorCollider");
+  EXPECT_TRUE(leaf.Get<Collider>()->IsEnabled());
+  leaf.Send("DisableObject");
+  EXPECT_FALSE(leaf.IsActive());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/ui/image.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 #include "support/game_test.h"
 
@@ -94,6 +96,46 @@ TEST_F(TrialSceneTest, TheShowroomKeepsItselfStocked) {
   Scenes().FindByName("Exhibit")->Destroy();
   RunFrames(2);
   EXPECT_TRUE(IsAt("SpareVase", {4, 0, 2}));
+}
+
+TEST_F(TrialSceneTest, TheShowroomAnswersToTouch) {
+  Scenes().LoadNow("Showroom");
+  RunFrames(2);
+  const auto drag = [&](Vec2 from, Vec2 by) {
+    Input().TouchDown(1, from);
+    RunFrames(2);
+    Input().TouchMove(1, from + by);
+    RunFrames(2);
+    Input().TouchUp(1, from + by);
+    RunFrames(2);
+  };
+  const auto tap = [&](std::string_view button) { drag(ScreenPositionOf(Named(button)), Vec2(0)); };
+  drag(Camera::Main()->WorldToScreen(Named("Magic").Position()), Vec2(0));
+  EXPECT_THAT(log, testing::Contains("The magic object was touched"));
+
+  // Five degrees for each hundredth of the screen's height, and no further up than sixty.
+  drag({100, 200}, Vec2(0.04f, 0.3f) * Input().ScreenSize().y);
+  EXPECT_NEAR(Named("Viewer").Euler().y, 20, 0.1);
+  EXPECT_NEAR(SignedAngle(Named("Viewer").Euler().x), -60, 0.1);
+  EXPECT_LT(AngleBetween(Named("Sign").Forward(), Named("Viewer").Forward()), 0.1f);
+
+  tap("Overhead");
+  EXPECT_TRUE(Named("TopView").IsActive());
+  tap("Leave");
+  EXPECT_EQ(Scenes().ActiveScene(), "LoadingScene");
+}
+
+TEST_F(TrialSceneTest, TheSwingKeepsBetweenItsBounds) {
+  Scenes().LoadNow("Showroom");
+  float least = 0, most = 0;
+  for (int frame = 0; frame < 240; ++frame) {
+    RunFrames(1);
+    const float lean = SignedAngle(Named("Swing").Euler().z);
+    least = std::min(least, lean);
+    most = std::max(most, lean);
+  }
+  EXPECT_NEAR(least, -23, 1.5);
+  EXPECT_NEAR(most, 29, 1.5);
 }
 
 }  // namespace

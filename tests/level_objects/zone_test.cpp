@@ -1,8 +1,10 @@
 #include <set>
 
+#include "core/state/preference_manager.h"
 #include "interaction/doors/door_manual.h"
 #include "level_objects/level_object_test.h"
 #include "platform/audio/audio_source.h"
+#include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 
 namespace fm {
@@ -188,6 +190,9 @@ TEST_F(ZoneTest, MarkersActOnTheDoorsThatTheyTouch) {
   EXPECT_TRUE(keyed.Get<DoorManual>()->isClosedDoor);
   EXPECT_NEAR(Yaw(basement.Find("R")), 90, 0.1);
   EXPECT_FALSE(panel.IsActive());
+  AddZone("DoorLock: {}");
+  RunFrames(3);
+  EXPECT_TRUE(plain.Get<DoorManual>()->isClosedDoor);
 }
 
 TEST_F(ZoneTest, SomeDoorsDifferInOneLevel) {
@@ -209,6 +214,53 @@ TEST_F(ZoneTest, DoorsAreBoundedOnlyInTheFirstEpisode) {
     RunFrames(1);
     EXPECT_EQ(door.Get<DoorManual>()->isClosedDoor, episode == 1);
   }
+}
+
+TEST_F(ZoneTest, AWallIsVandalizedOnlyWithTheCan) {
+  AddZone("Vandalize: {}");
+  for (const bool hasCan : {false, true}) {
+    PreferenceManager::paintSpray = hasCan;
+    Bring(Hub().player);
+    SendAway(Hub().player);
+    RunSeconds(4.5);
+    EXPECT_FALSE(IsWon());
+    RunSeconds(0.6);
+    EXPECT_EQ(IsWon(), hasCan);
+  }
+}
+
+TEST_F(ZoneTest, PaintOnTheFloorHaltsHerAndNeitherReactionWinsUnbidden) {
+  for (const std::string script : {"VandalizeReaction", "VandalizeFloorReaction"}) {
+    Teacher().NavAgent->speed = 1;
+    AddZone("name: " + script + ", " + script + ": {}");
+    Bring(Hub().neighbor);
+    EXPECT_EQ(Teacher().NavAgent->speed, script == "VandalizeReaction" ? 1 : 0);
+    SendAway(Hub().neighbor);
+  }
+  EXPECT_FALSE(IsWon());
+  Named("VandalizeReaction").Send("LevelComplete");
+  EXPECT_TRUE(IsWon());
+}
+
+TEST_F(ZoneTest, TheCarBringsHerBackToHerDayAfterTwentySeconds) {
+  const SceneObject& car = AddZone("CarScript: {carSound: .}, AudioSource: {}");
+  Day().isDeactive = false;
+  Teacher().DisableLineOfSight();
+  Bring(Hub().neighbor);
+  RunSeconds(19.8);
+  EXPECT_FALSE(Hub().neighbor->IsActive());
+  RunSeconds(0.3);
+  EXPECT_TRUE(Hub().neighbor->IsActive() && !car.IsActive());
+  EXPECT_TRUE(RunUntil([] { return Distance(HerPlace(), kSpot) > 3; }, 15));
+}
+
+TEST_F(ZoneTest, EachVisitOfThePlayerIsCounted) {
+  AddZone("ObjectInteraction: {}");
+  for (SceneObject* visitor : {Hub().player, Hub().player, Hub().neighbor}) {
+    Bring(visitor);
+    SendAway(visitor);
+  }
+  EXPECT_EQ(Constant::objectsCounter, 2);
 }
 
 }  // namespace

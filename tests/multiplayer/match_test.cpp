@@ -1,5 +1,11 @@
+#include "core/game_manager.h"
 #include "match_fixture.h"
+#include "multiplayer/avatar/look_camera_multiplayer.h"
+#include "multiplayer/bot/bot_teacher.h"
+#include "multiplayer/connection/match_event_handler.h"
 #include "multiplayer/screens/connecting_popup_text_handling.h"
+#include "platform/navigation/nav_agent.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 
 namespace fm {
@@ -139,6 +145,105 @@ TEST_F(MatchTest, TheCatchEndsOnItsResultThoughTheOpponentLeaves) {
   EXPECT_TRUE(IsShown("MatchLost"));
   EXPECT_EQ(Screens().LoseText->text, "You have been caught by Mordra. Better luck next time.");
   EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(MatchTest, AnInvitationLeftUnansweredLapsesWithTheConnection) {
+  Launch();
+  Match().MissionComplete(MP_MODE::None, Mission_State::TimeUp);
+  PeerCalls("ReplayConfirmationPopup");
+  Pass(9.7);
+  EXPECT_TRUE(IsShown("Invitation") && RoomService().IsConnected());
+  Pass(1.3);
+  EXPECT_FALSE(IsShown("Invitation") || RoomService().IsConnected());
+  Match().InvitePopupOkPressed();
+  EXPECT_TRUE(IsShown("MatchDrawn"));
+  EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(MatchTest, TheInviterWaitsFifteenSecondsAndTakesNoAnswerAfterThem) {
+  Launch();
+  Match().MissionComplete(MP_MODE::None, Mission_State::TimeUp);
+  Build("{ReplayPopUp: {}}").Send("OkPressed");
+  Pass(14.8);
+  EXPECT_FALSE(IsShown("NoRematch"));
+  Pass(0.4);
+  EXPECT_TRUE(IsShown("NoRematch"));
+  PeerCalls("IsRematch", {true});
+  EXPECT_TRUE(IsShown("MatchDrawn"));
+  EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(MatchTest, ConnectingAgainAddsNoSecondListener) {
+  for (int retry = 0; retry < 2; ++retry) Screens().ConnectingMultiplayerPopup->RetryBtnPressed();
+  MatchEventHandler::myCallback.Raise("A status");
+  EXPECT_EQ(std::ranges::count(log, "A status"), 1);
+}
+
+TEST_F(MatchTest, TheGiftBoxIsTakenOnlyWhileItIsLookedAt) {
+  Launch();
+  SceneObject& box = Named("GiftBox");
+  const auto putBoxAhead = [&](float metres) {
+    const SceneObject& eye = Match().myCam->Object();
+    box.SetPosition(eye.Position() + eye.Forward() * metres - kUp * 0.6f);
+    Pass(0.5);
+  };
+  putBoxAhead(1.3f);
+  ASSERT_TRUE(Screens().DoorOpenCloseButton->usable);
+  for (const float metres : {-1.3f, 1.3f}) {
+    putBoxAhead(metres);
+    Screens().DoorOpenCloseButton->onClick.Raise();  // as a door's press would
+    EXPECT_EQ(IsShown("Exits"), metres > 0);
+  }
+}
+
+TEST_F(MatchTest, TheGiftsRoomGreetsTheIntruderOnce) {
+  Launch();
+  SceneObject& doorway =
+      Build("{BoxCollider: {isTrigger: true}, RoomEnterCheck: {AssistantText: MatchAssistant/Words}}");
+  std::string& words = Screens().AssistantText->text;
+  const auto visit = [&](MP_MODE role) {
+    CentralVariables::GAME_MODE = role;
+    words.clear();
+    for (const float height : {0.0f, 50.0f}) {
+      doorway.SetPosition(Match().myCam->Object().Position() + kUp * height);
+      Pass(0.2);
+    }
+    return words;
+  };
+  EXPECT_EQ(visit(MP_MODE::Neighbor), "");
+  EXPECT_EQ(visit(MP_MODE::Theif), "Collect the GiftBox.");
+  EXPECT_EQ(visit(MP_MODE::Theif), "");
+}
+
+TEST_F(MatchTest, APauseBeforeTheLaunchBringsNoControls) {
+  const auto pauseAndResume = [&] {
+    Screens().OnPauseBtnPressed();
+    Screens().ResumeGame();
+    Pass(0.2);
+    return IsShown("MatchHud") || Match().stickControls->IsActive();
+  };
+  EXPECT_FALSE(pauseAndResume());
+  Launch();
+  EXPECT_TRUE(pauseAndResume());
+}
+
+TEST_F(MatchTest, TheBotRaisesTheAlarmInSightAndFollowsTheTrailOutOfIt) {
+  Match().StartGame(true);
+  Pass(16);
+  auto& bot = *Match().BotClone->Get<NeighbourControllerMultiplayer>();
+  auto& alarm = *bot.alert->Object().Get<BotAlertComponent>();
+  SceneObject& intruder = *GameManager::Instance->player;
+  bot.DisableLineOfSight();
+  bot.Object().SetPosition(Named("Hall/Spot1").Position());
+  for (const auto& [place, inSight] : {std::pair{"Shed/Centre", false}, {"Hall/Centre", true}}) {
+    intruder.SetPosition(Named(place).Position());
+    Pass(0.1);
+    alarm.IsPlayerDetect();
+    EXPECT_EQ(alarm.detectionSound->IsActive(), inSight) << place;
+    bot.target = &intruder;
+    EXPECT_EQ(bot.CheckIfPlayerEscapeTheRange(), !inSight) << place;
+    EXPECT_LT(Distance(bot.NavAgent->Destination(), Named("Shed/Centre").Position()), 0.2f) << place;
+  }
 }
 
 }  // namespace

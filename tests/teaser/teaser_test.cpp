@@ -172,5 +172,30 @@ TEST_F(TeaserTest, RandomTappingNeverLeavesTheSceneLocked) {
   }
 }
 
+TEST_F(TeaserTest, InEpisodeThreeTheWayOnLeadsIntoItsOwnScene) {
+  Constant::CurrEP = 3;
+  Stored().SetInt("LevelLocked3", 11);
+  PreferenceManager::SetIsGamePlayedFirstTime();
+  Visit();
+  Controller().GoIntoGameplay();
+  RunSeconds(1);
+  EXPECT_EQ(Scenes().ActiveScene(), Constant::SCENE::GamePlayEpisode3);
+  EXPECT_EQ(Constant::CurrLevel, 10);
+}
+
+TEST_F(TeaserTest, APaperBallInThePlanesPlaceHitsHerAndFreesTheBar) {
+  Visit();
+  Controller().ObjectsToTease[1] = Template("trials/paper_ball");
+  Controller().EnableObject(-1);
+  const Vec2 face = Camera::Main()->WorldToScreen(Scenes().FindByTag("Face")->Position());
+  Input().TouchDown(1, face);
+  Input().TouchUp(1, face);
+  RunSeconds(1);
+  EXPECT_EQ(Teacher().reaction, State::PaperOnFace);
+  EXPECT_TRUE(IsLocked());
+  RunSeconds(1.2);
+  EXPECT_FALSE(IsLocked() || Controller().IsAnyObjectEnabled);
+}
+
 }  // namespace
 }  // namespace fm

@@ -2,9 +2,10 @@
 
 #include <filesystem>
 
+#include "core/level/level_spawner.h"
 #include "core/state/preference_manager.h"
 #include "front_end/menu/main_menu.h"
-#include "platform/content/template_library.h"
+#include "platform/content/rehearsal.h"
 #include "platform/platform.h"
 #include "platform/ui/image.h"
 
@@ -12,17 +13,6 @@ namespace fm {
 namespace {
 
 constexpr float kFillSeconds = 1.2f;
-
-/// Expands every level that the object, or one below it, lists for episode 3.
-void ReadLevels(const ObjectDefinition& object) {
-  for (const ComponentDefinition& component : object.components) {
-    if (component.key != "LevelSpawner") continue;
-    for (const Node& slot : component.fields.Need("levelEp3").Items()) {
-      for (const Node& level : slot.Need("levels").Items()) Use<TemplateLibrary>().Get(level.Text());
-    }
-  }
-  for (const ObjectDefinition& child : object.children) ReadLevels(child);
-}
 
 }  // namespace
 
@@ -40,18 +30,21 @@ void ScenePackageManager::DownloadScene() {
 }
 
 bool ScenePackageManager::IsWhole() const {
-  try {
-    for (const ObjectDefinition& root : Use<TemplateLibrary>().Scene(contentName)) ReadLevels(root);
-    return true;
-  } catch (const ContentError& damage) {
-    Log::Write(fmt::format("The package {} cannot be used: {}", contentName, damage.what()));
-    return false;
+  Rehearsal rehearsal;
+  rehearsal.BuildScene(contentName);
+  const auto* spawner = Scenes().Find<LevelSpawner>(Search::All);
+  if (spawner && rehearsal.Faults().empty()) {
+    for (const LevelsList& slot : spawner->levelEp3) rehearsal.Spawn(slot.levels);
   }
+  for (const std::string& fault : rehearsal.Faults()) {
+    Log::Write(fmt::format("The package {} cannot be used: {}", contentName, fault));
+  }
+  return spawner && !spawner->levelEp3.empty() && rehearsal.Faults().empty();
 }
 
 Routine ScenePackageManager::Fetch() {
-  co_await NextFrame();  // the menu puts its panel up first
-  if (!IsWhole()) {
+  co_await NextFrame();                            // the menu puts its panel up first
+  if (!MainMenu::isEpisode4Ready && !IsWhole()) {  // once a launch is enough
     if (menu->DwnObj->IsActive() || menu->waitingBG->IsActive()) failurePanel->SetActive(true);
     menu->DwnObj->SetActive(false);
     menu->waitingBG->SetActive(false);

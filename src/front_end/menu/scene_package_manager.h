@@ -26,6 +26,7 @@ class ScenePackageManager : public Component {
   Ref<SceneObject> failurePanel;
 
  private:
+  /// Builds the scene and each of its levels, asleep.
   bool IsWhole() const;
   Routine Fetch();
 

@@ -48,8 +48,11 @@ class DayNightCycle : public Component {
 
   void setTime(float time) {
     DayNightSlider = sky->timeOfDay = time;
-    for (const auto& [material, colors] : generalMaterialData)
-      material->color = GetNewColor(colors, time / kHoursInADay);
+    SetSceneMaterials(time / kHoursInADay);
+  }
+
+  void SetSceneMaterials(float day) const {
+    for (const auto& [material, colors] : generalMaterialData) material->color = GetNewColor(colors, day);
   }
 
   void OnCreated() override {
@@ -83,7 +86,10 @@ class TimeOfDayDriver : public Component {
 
   static inline Ref<TimeOfDayDriver>& Instance = LaunchState<Ref<TimeOfDayDriver>>();
 
-  void OnCheck() const override { Require(Object().Get<DayNightCycle>(), "TimeOfDayDriver needs a DayNightCycle"); }
+  void OnCheck() const override {
+    Require(Object().Get<DayNightCycle>(), "TimeOfDayDriver needs a DayNightCycle");
+    Require(!TimeSpeedCurve.empty(), "TimeSpeedCurve needs a key");
+  }
 
   void OnEnabled() override {
     if (Instance)

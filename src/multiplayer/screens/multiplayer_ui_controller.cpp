@@ -145,6 +145,7 @@ Camera* MultiplayerUIController::OpponentCamera() const {
 }
 
 void MultiplayerUIController::EnableControls() {
+  if (!mControlAdapter) return;  // a pause before the launch has ended, and there is nobody to control yet
   gameManagerMultiplayer->enableControls();
   HUDItems->SetActive(true);
   ObjectiveButton->SetActive(IsIntruder());

@@ -79,6 +79,10 @@ std::vector<SceneObject*> ObjectBuilder::BuildScene(const std::vector<ObjectDefi
   return roots;
 }
 
+std::vector<SceneObject*> ObjectBuilder::ExchangeRoots(std::vector<SceneObject*> roots) {
+  return std::exchange(Scenes().roots_, std::move(roots));
+}
+
 void ObjectBuilder::Wake(SceneObject& root, std::vector<SceneObject*> strays, const Placement& placement) {
   strays.insert(strays.begin(), &root);
   if (placement.wake) return Use<Lifecycle>().RefreshActive(strays);

@@ -19,6 +19,10 @@ class ObjectBuilder {
   static SceneObject& Copy(const SceneObject& original, const Placement& placement);
 
  private:
+  friend class Rehearsal;
+  /// Gives `Scenes()` other roots, of which no object is told, and returns those that it had.
+  static std::vector<SceneObject*> ExchangeRoots(std::vector<SceneObject*> roots);
+
   template <class Live, class Definition>
   struct Made {
     Live* live;

@@ -52,7 +52,7 @@ void SlingShotAction::DisableObject() {
 }
 
 void ThrowItemFromSling::Describe(Type<ThrowItemFromSling>& type) {
-  type.Field("items", &ThrowItemFromSling::items).Required();
+  type.Field("items", &ThrowItemFromSling::items).AtLeastItems(1);
   type.Field("slingShotAction", &ThrowItemFromSling::slingShotAction).Required();
   type.Action("ThrowItemToTeacher", &ThrowItemFromSling::ThrowItemToTeacher);
 }

@@ -25,10 +25,10 @@ void TeaserAnimationController::Describe(Type<TeaserAnimationController>& type) 
   using T = TeaserAnimationController;
   type.Field("dragAndTouch", &T::dragAndTouch).Required();
   type.Field("teacherAnimator", &T::teacherAnimator).Required();
-  type.Field("faceAnimations", &T::faceAnimations).Required();
-  type.Field("bodyAnimations", &T::bodyAnimations).Required();
-  type.Field("leftLegAnimations", &T::leftLegAnimations).Required();
-  type.Field("rightLegAnimations", &T::rightLegAnimations).Required();
+  type.Field("faceAnimations", &T::faceAnimations).AtLeastItems(1);
+  type.Field("bodyAnimations", &T::bodyAnimations).AtLeastItems(1);
+  type.Field("leftLegAnimations", &T::leftLegAnimations).AtLeastItems(1);
+  type.Field("rightLegAnimations", &T::rightLegAnimations).AtLeastItems(1);
   type.Field("propOnFaceAnimations", &T::propOnFaceAnimations);
   type.Field("propOnBodyAnimations", &T::propOnBodyAnimations);
   type.Field("faceHitDialogues", &T::faceHitDialogues);

@@ -23,10 +23,10 @@ Vec3 ChooseNearest(const std::vector<Ref<SceneObject>>& anchors, Vec3 touchPoint
 
 void TeaserAnimationEvents::DescribeSplats(Type<TeaserAnimationEvents>& type) {
   using T = TeaserAnimationEvents;
-  type.Field("eggsOnBody", &T::eggsOnBody).Required();
-  type.Field("cakesOnBody", &T::cakesOnBody).Required();
-  type.Field("berrysOnFace", &T::berrysOnFace).Required();
-  type.Field("berrysOnBody", &T::berrysOnBody).Required();
+  type.Field("eggsOnBody", &T::eggsOnBody).AtLeastItems(1);
+  type.Field("cakesOnBody", &T::cakesOnBody).AtLeastItems(1);
+  type.Field("berrysOnFace", &T::berrysOnFace).AtLeastItems(1);
+  type.Field("berrysOnBody", &T::berrysOnBody).AtLeastItems(1);
   type.Field("brokenEggOnFace", &T::brokenEggOnFace).Required();
   type.Field("Cake", &T::Cake).Required();
   type.Field("materialForCakeFace", &T::materialForCakeFace).Required();
