@@ -6,41 +6,51 @@
 #include "platform/content/template_library.h"
 
 namespace fm {
+namespace {
 
-Rehearsal::Rehearsal() : runningRoots_(ObjectBuilder::ExchangeRoots({})) { Use<TemplateLibrary>().TakeMentioned(); }
+/// Each of those that fields have named since the last call, once.
+std::vector<Template> TakeNamed() {
+  const std::vector<std::string> names = Use<TemplateLibrary>().TakeMentioned();
+  const std::set<std::string> distinct(names.begin(), names.end());
+  return std::vector<Template>(distinct.begin(), distinct.end());
+}
+
+}  // namespace
+
+Rehearsal::Rehearsal() : runningRoots_(ObjectBuilder::ExchangeRoots({})) { TakeNamed(); }
 
 Rehearsal::~Rehearsal() {
   while (!Scenes().Roots().empty()) Scenes().Roots().back()->DestroyNow();
   ObjectBuilder::ExchangeRoots(std::move(runningRoots_));
 }
 
-std::vector<Template> Rehearsal::BuildScene(const std::string& name) {
-  TemplateLibrary& library = Use<TemplateLibrary>();
+std::vector<Template> Rehearsal::Attempt(const std::function<void()>& build) {
   try {
-    ObjectBuilder::BuildScene(library.Scene(name));
+    build();
+    return TakeNamed();
   } catch (const ContentError& error) {
-    faults_.emplace_back(error.what());
+    faults_.emplace(error.what());
+    TakeNamed();
     return {};
   }
-  const std::vector<std::string> names = library.TakeMentioned();
-  return std::vector<Template>(names.begin(), names.end());
 }
 
-void Rehearsal::Spawn(std::vector<Template> templates) {
-  for (size_t i = 0; i < templates.size(); ++i) {
-    if (tried_.insert(templates[i].name).second) SpawnAndRemove(templates[i]);
-    for (const std::string& name : Use<TemplateLibrary>().TakeMentioned()) templates.emplace_back(name);
+std::vector<Template> Rehearsal::BuildScene(const std::string& name) {
+  return Attempt([&] { ObjectBuilder::BuildScene(Use<TemplateLibrary>().Scene(name)); });
+}
+
+void Rehearsal::Spawn(const std::vector<Template>& templates) {
+  for (const Template& original : templates) {
+    if (!standing_.insert(original.name).second) continue;
+    SpawnAndRemove(original);
+    standing_.erase(original.name);
   }
 }
 
 void Rehearsal::SpawnAndRemove(const Template& original) {
   std::unordered_set<const SceneObject*> before;
   Scenes().Visit(Search::All, [&](const SceneObject& object) { before.insert(&object); });
-  try {
-    Scenes().Spawn(original, {.wake = false});
-  } catch (const ContentError& error) {
-    faults_.emplace_back(error.what());
-  }
+  Spawn(Attempt([&] { Scenes().Spawn(original, {.wake = false}); }));
   // What it put under other parents goes too, or the next template could lean on it.
   std::vector<SceneObject*> added;
   Scenes().Visit(Search::All, [&](SceneObject& object) {

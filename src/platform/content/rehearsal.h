@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -22,18 +23,19 @@ class Rehearsal {
 
   /// Gives the templates that the scene's fields name; none if it is faulty.
   std::vector<Template> BuildScene(const std::string& name);
-  /// Builds each of them into that scene, alone, and likewise every template that they name in turn.
-  void Spawn(std::vector<Template> templates);
+  /// Builds each of them into that scene, alone; and while it stands, likewise every template that it names.
+  void Spawn(const std::vector<Template>& templates);
 
   /// The first error of each file that could not be built.
-  const std::vector<std::string>& Faults() const { return faults_; }
+  const std::set<std::string>& Faults() const { return faults_; }
 
  private:
+  std::vector<Template> Attempt(const std::function<void()>& build);
   void SpawnAndRemove(const Template& original);
 
   std::vector<SceneObject*> runningRoots_;
-  std::set<std::string> tried_;
-  std::vector<std::string> faults_;
+  std::set<std::string> standing_;  // so that a template may name itself
+  std::set<std::string> faults_;
 };
 
 }  // namespace fm

@@ -10,13 +10,19 @@ namespace fm {
 namespace {
 
 constexpr size_t kChannels = 2;  // reliable, and not
-constexpr enet_uint32 kPatienceMilliseconds = 4000;
+// How long ENet tries to deliver a packet: while a connection opens or closes, and while it stands.
+constexpr enet_uint32 kShortPatienceMilliseconds = 4000;
+constexpr enet_uint32 kLongPatienceMilliseconds = 60000;
+// Together, a peer is dropped after about five seconds of silence.
+constexpr enet_uint32 kQuietMilliseconds = 1000;
+constexpr enet_uint32 kAskEveryMilliseconds = 250;
+constexpr int kMostUnanswered = 14;
 constexpr size_t kMostWaitingBytes = 64 * 1024;
 constexpr int kServerSocketBytes = 4 * 1024 * 1024;
 /// A flood must not keep one poll from ever returning.
 constexpr int kMostEventsAPoll = 4096;
 
-void LimitPatience(ENetPeer* peer) { enet_peer_timeout(peer, 0, kPatienceMilliseconds, kPatienceMilliseconds); }
+void SetPatience(ENetPeer* peer, enet_uint32 milliseconds) { enet_peer_timeout(peer, 0, milliseconds, milliseconds); }
 
 ENetHost* CreateHost(const ENetAddress* address, size_t mostPeers) {
   static const bool ready = enet_initialize() == 0;
@@ -25,7 +31,7 @@ ENetHost* CreateHost(const ENetAddress* address, size_t mostPeers) {
 
 }  // namespace
 
-Transport::Transport(ENetHost* host) : host_(host) {
+Transport::Transport(ENetHost* host) : host_(host), unanswered_(host->peerCount) {
   host_->maximumPacketSize = wire::kLargestPacket;
   host_->maximumWaitingData = kMostWaitingBytes;
   if (host_->peerCount > 1) enet_socket_set_option(host_->socket, ENET_SOCKOPT_RCVBUF, kServerSocketBytes);
@@ -51,7 +57,7 @@ bool Transport::Connect(const std::string& address) {
   if (colon != std::string::npos && std::from_chars(&address[colon + 1], end, server.port).ptr != end) return false;
   if (address.empty() || enet_address_set_host(&server, address.substr(0, colon).c_str()) != 0) return false;
   ENetPeer* peer = enet_host_connect(host_, &server, kChannels, 0);
-  if (peer) LimitPatience(peer);
+  if (peer) SetPatience(peer, kShortPatienceMilliseconds);
   return peer != nullptr;
 }
 
@@ -60,11 +66,33 @@ void Transport::Send(Peer peer, std::span<const uint8_t> packet, bool reliable) 
   if (enet_peer_send(&host_->peers[peer], reliable ? 0 : 1, copy) != 0) enet_packet_destroy(copy);
 }
 
-void Transport::Close(Peer peer) { enet_peer_disconnect_later(&host_->peers[peer], 0); }
+void Transport::Close(Peer peer) {
+  SetPatience(&host_->peers[peer], kShortPatienceMilliseconds);
+  enet_peer_disconnect_later(&host_->peers[peer], 0);
+}
 
 void Transport::CloseAllNow() {
   Flush();
   for (ENetPeer& peer : std::span(host_->peers, host_->peerCount)) enet_peer_disconnect_now(&peer, 0);
+}
+
+// ENet doubles its wait before each resend and gives up on a peer for the sake of one packet. With a short patience,
+// four losses in a row would end a sound connection, and a dead one could last twice as long. So its own is long, and a
+// peer that falls quiet is asked again and again instead. Counting the questions leaves a stall on this side out of it.
+void Transport::AskQuietPeers(const Events& events) {
+  if (host_->serviceTime - lastAsked_ < kAskEveryMilliseconds) return;
+  lastAsked_ = host_->serviceTime;
+  for (Peer index = 0; index < host_->peerCount; ++index) {
+    ENetPeer& peer = host_->peers[index];
+    if (peer.state != ENET_PEER_STATE_CONNECTED || lastAsked_ - peer.lastReceiveTime < kQuietMilliseconds) {
+      unanswered_[index] = 0;
+    } else if (++unanswered_[index] <= kMostUnanswered) {
+      enet_peer_ping(&peer);
+    } else {
+      enet_peer_disconnect_now(&peer, 0);
+      events.disconnected(index);
+    }
+  }
 }
 
 void Transport::Poll(const Events& events, int waitMilliseconds) {
@@ -73,7 +101,8 @@ void Transport::Poll(const Events& events, int waitMilliseconds) {
   for (int handled = 1; found > 0; found = ++handled > kMostEventsAPoll ? 0 : enet_host_check_events(host_, &event)) {
     const auto peer = static_cast<Peer>(event.peer - host_->peers);
     if (event.type == ENET_EVENT_TYPE_CONNECT) {
-      LimitPatience(event.peer);
+      SetPatience(event.peer, kLongPatienceMilliseconds);
+      unanswered_[peer] = 0;
       // ENet would drop poses of its own accord whenever the round trip wavers.
       event.peer->packetThrottleDeceleration = 0;
       events.connected(peer);
@@ -84,6 +113,7 @@ void Transport::Poll(const Events& events, int waitMilliseconds) {
       events.received(peer, {packet->data, packet->dataLength});
     }
   }
+  AskQuietPeers(events);
 }
 
 void Transport::Flush() { enet_host_flush(host_); }

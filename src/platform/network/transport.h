@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 struct _ENetHost;
 
@@ -44,7 +45,11 @@ class Transport {
  private:
   explicit Transport(_ENetHost* host);
 
+  void AskQuietPeers(const Events& events);
+
   _ENetHost* host_;
+  std::vector<int> unanswered_;  // pings, for each peer
+  uint32_t lastAsked_ = 0;       // milliseconds
 };
 
 }  // namespace fm

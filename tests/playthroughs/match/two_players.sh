@@ -1,4 +1,5 @@
 # For the tests beside it: a real room server on loopback, and two playtest processes that play in real time.
+# A player's seconds are frames, so on a busy machine the two drift apart: a wait for the other needs much slack.
 # Whatever is started here ends with the test. PLAYTEST_OPTIONS goes to both players, e.g. "--shots /tmp/shots".
 set -euo pipefail
 build=$(realpath "$1")
@@ -16,12 +17,14 @@ trap finish EXIT
 
 # await NAME PATTERN [COUNT]: until that process has logged it so many times.
 await() {
+  local running=yes
   until (($(grep -c -- "$2" "$work/$1.log") >= ${3:-1})); do
-    if ! kill -0 "${pid[$1]}" 2>/dev/null || ((SECONDS > 540)); then
+    if [ $running = no ] || ((SECONDS > 540)); then
       echo "$1 never logged '$2'"
       exit 1
     fi
     sleep 0.1
+    kill -0 "${pid[$1]}" 2>/dev/null || running=no  # its last words are still read
   done
 }
 
