@@ -12,7 +12,7 @@ struct _ENetHost;
 namespace fm {
 
 /// One UDP socket and its connections (ENet), for a client or a server. Reliable packets arrive in order; of the
-/// others, one that is overtaken is dropped. A silent peer is given up after about six seconds.
+/// others, one that is overtaken is dropped. A silent peer is given up after about five seconds.
 class Transport {
  public:
   using Peer = uint16_t;
