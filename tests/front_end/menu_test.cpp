@@ -129,7 +129,7 @@ TEST_F(MenuTest, ASecondProbeThatSucceedsLeadsIntoTheMatch) {
 TEST_F(MenuTest, TheScenePackageIsStoredOnlyWhenItIsWhole) {
   MainMenu& menu = OpenMenu({});
   for (const bool whole : {false, true}) {
-    menu.scenePackageManager->contentName = whole ? "Splash" : "Missing";
+    menu.scenePackageManager->contentName = whole ? Constant::SCENE::GamePlayEpisode3 : "Missing";
     Named("PackageFailure").SetActive(false);
     menu.Episode3Tap();
     RunSeconds(2);
