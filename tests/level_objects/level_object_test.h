@@ -26,10 +26,9 @@ class LevelObjectTest : public QuietHouse {
 
   /// The same for an object of the class `as` with its own button, and the inactive children A, B and C.
   SceneObject& AddObject(const std::string& as, const std::string& fields) {
-    SceneObject& object =
-        Build(fmt::format("{{from: approach/object, position: [10, 0, -10.5], with: {{as: {0}}}, {0}: {{{1}}}, children: "
-                          "[{{name: A, active: false}}, {{name: B, active: false}}, {{name: C, active: false}}]}}",
-                          as, fields));
+    constexpr std::string_view kObject = R"({{from: approach/object, position: [10, 0, -10.5], with: {{as: {0}}},
+      {0}: {{{1}}}, children: [{{name: A, active: false}}, {{name: B, active: false}}, {{name: C, active: false}}]}})";
+    SceneObject& object = Build(fmt::format(kObject, as, fields));
     RunFrames(2);
     return object;
   }
