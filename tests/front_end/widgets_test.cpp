@@ -39,6 +39,17 @@ TEST_F(WidgetsTest, EntrancesEndWhereTheyShould) {
   EXPECT_NEAR(held.LocalPosition().x, 16, 0.001f);
 }
 
+TEST_F(WidgetsTest, AThingShowsItsTargetOnceTheCameraTurnsToIt) {
+  SceneObject& camera = Build("Camera: {main: true}");
+  Build(R"({position: [0, 0, -5], ShapeRenderer: {shape: Cube}, children: [{name: Hint, active: false}],
+            ActionOnBecameVisible: {shouldEnableTarget: true, target: Hint}})");
+  RunFrames(3);
+  EXPECT_FALSE(Named("Hint").IsActive());
+  camera.SetEuler({0, 180, 0});
+  RunFrames(3);
+  EXPECT_TRUE(Named("Hint").IsActive());
+}
+
 TEST_F(WidgetsTest, ToastsFadeAndRealTimeTransitionsAlternateWhileTheGameStands) {
   Clock().SetScale(0);
   Build("from: app/toast");
