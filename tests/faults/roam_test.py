@@ -10,7 +10,7 @@ import sys
 
 from harness import AT_THE_MENU, PLAYTHROUGHS, check_all, must_play, options, play, scratch
 
-given = options(rounds=(1, 8), seconds=(20, 240))
+given = options(rounds=(1, 4), seconds=(20, 500))
 roamed = collections.Counter()
 
 
@@ -39,7 +39,7 @@ def ways_by_place():
             ways["level {1}-{2}".format(*way[0][-1].split())].append(way)
     for place, folders, arrives in [("menu", ["menu", "economy"], "until event MainMenu"),
                                     ("teaser", ["teaser"], "until scene GamePlayTeaserMode"),
-                                    ("match", ["match"], "until scene GamePlay")]:
+                                    ("match", ["match"], "until event Multiplayer:BotMatchStart")]:
         scripts = [script for folder in folders for script in sorted(PLAYTHROUGHS.glob(f"{folder}/[!_]*.play"))]
         ways[place] = [way for script in scripts if (way := arrival_and_rest(script, arrives))]
     return {place: found for place, found in ways.items() if found}
@@ -48,15 +48,17 @@ def ways_by_place():
 def roam(place, ways, number):
     chance = random.Random(f"{place} {number}")
     arrival, rest = chance.choice(ways)
-    # Only a level's playthroughs hold for every seed and rate. Elsewhere the roams differ by where they begin.
-    arguments = ["--seed", number, "--fps", chance.choice([30, 60])] if place.startswith("level") else []
-    steps = arrival + rest[:chance.randint(0, len(rest)) if given.long else 0]
+    further = rest[:chance.randint(0, len(rest))] if given.long and chance.random() < 0.7 else []
+    # Only a level's playthroughs hold for every seed and rate.
+    is_free = place.startswith("level") or not further
+    arguments = ["--seed", number, "--fps", chance.choice([30, 30, 60])] if is_free else []
+    steps = arrival + further
     # Now and then it may wander off, so that the ways between the places are trodden too.
-    stays = not given.long or number % 8 != 0
+    stays = not given.long or chance.random() < 0.9
     script = "\n".join(steps) + f"\nroam {given.seconds}{' here' if stays else ''}\n"
     try:
         with scratch() as shots:
-            log = must_play(given.build, script, *arguments, *(["--shots", shots] if number % 4 == 0 else []))
+            log = must_play(given.build, script, *arguments, *(["--shots", shots] if chance.random() < 0.1 else []))
     except AssertionError as failure:
         raise AssertionError(f"{failure}To repeat it: playtest {' '.join(map(str, arguments))} - <<END\n{script}END")
     roamed.update({where: int(seconds) for seconds, where in re.findall(r"roamed (\d+) s in (.+)", log)})
