@@ -53,6 +53,8 @@ def roam(place, ways, number):
     is_free = place.startswith("level") or not further
     arguments = ["--seed", number, "--fps", chance.choice([30, 30, 60])] if is_free else []
     steps = arrival + further
+    if not further:
+        steps.insert(steps.index("start"), "set CURRENTBALANCE 3000")  # for the shops, and for rematches
     # Now and then it may wander off, so that the ways between the places are trodden too.
     stays = not given.long or chance.random() < 0.9
     script = "\n".join(steps) + f"\nroam {given.seconds}{' here' if stays else ''}\n"

@@ -20,7 +20,7 @@ constexpr float kBetweenShots = 30;
 constexpr float kConfinement = 1.5f;  // metres
 constexpr int kMostConfinedWalks = 5;
 /// The buttons that lead to another place.
-constexpr std::array kExits{"Home", "Next", "Leave", "MainMenu.BtnPressed", "TeaserButton", "MatchButton"};
+constexpr std::array kExits{"Home", "Next", "NewMatch", "Leave", "MainMenu.BtnPressed", "TeaserButton", "MatchButton"};
 
 /// "menu", "teaser", "match" or "level 1-4"; empty on the way from one to another.
 std::string Place() {
