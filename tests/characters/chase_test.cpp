@@ -2,6 +2,7 @@
 #include "characters/teacher/line_of_sight.h"
 #include "core/hud/hud.h"
 #include "core/state/preference_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/timing/tweens.h"
 #include "support/quiet_house.h"
 
@@ -56,6 +57,27 @@ TEST_F(ChaseTest, AnOrderedChaseFindsHimAnywhere) {
   PutPlayerAt("Bathroom/Centre");
   Teacher().Alert(Hub().player, true);
   EXPECT_TRUE(RunUntilShe(Attack, 20));
+}
+
+TEST_F(ChaseTest, ALevelCanCallAnOrderedChaseOffWithALineOfHers) {
+  Begin();
+  Teacher().Alert(Hub().player, true);
+  RunSeconds(0.5);
+  Build("{DisableContinuousChaseOfNeighbour: {}, DialoguePlayer: {dialogueToPlay: voice/growl}}");
+  EXPECT_TRUE(Teacher().lipSyncSource->IsPlaying() && Teacher().lipSyncSource->clip == Sound("voice/growl"));
+  EXPECT_FALSE(Teacher().isAlert || Teacher().continuousChase);
+}
+
+TEST_F(ChaseTest, AStunnedTeacherStillCatchesWhichThawsHer) {
+  Begin();
+  RunSeconds(1);
+  StandBeforeHer(3);
+  ASSERT_TRUE(RunUntilShe(Enemy_States::Run, 1));
+  Hub().stunnModule->Stunned();
+  ASSERT_TRUE(Teacher().stunned);
+  StandBeforeHer(1);
+  ASSERT_TRUE(RunUntilShe(Attack, 1));
+  EXPECT_FALSE(Teacher().stunned);
 }
 
 TEST_F(ChaseTest, AStunNeedsRangeAndAChargeAndFreezesHerFor13Seconds) {

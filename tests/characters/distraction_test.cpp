@@ -85,6 +85,29 @@ TEST_F(DistractionTest, ATrapSpringsUnderHerFeetAndHoldsHerForAWhile) {
   ExpectHerDayToGoOn();
 }
 
+TEST_F(DistractionTest, ATrapOnHerWayToANoiseDoesNotLeaveHerDeaf) {
+  Show("{from: teacher/noise, at: Kitchen/Centre, with: {item: GONG}}");
+  Show("{from: teacher/trap_marker, at: Kitchen/KitchenDoor}");
+  ASSERT_TRUE(RunUntil([] { return !Named("Attention").Get<Collider>()->IsEnabled(); }));
+  ASSERT_TRUE(RunUntilShe(FootStepInAnimalTrap));
+  EXPECT_TRUE(Named("Attention").Get<Collider>()->IsEnabled());
+}
+
+TEST_F(DistractionTest, ATrapEndsAChaseAndThePlayersHurry) {
+  Show("{from: teacher/trap_marker, at: Hall/FrontDoor}");
+  Teacher().Alert(Hub().player, true);
+  ASSERT_TRUE(RunUntilShe(FootStepInAnimalTrap));
+  EXPECT_FALSE(Teacher().isAlert || Movement().isSprinting);
+}
+
+TEST_F(DistractionTest, AHairColourPointKeepsHerOutOfTheInsetUntilSheArrives) {
+  Show("{from: teacher/distraction, at: Hall/TableStand, with: {as: HairColorRedirection}}");
+  RunSeconds(0.5);
+  EXPECT_FALSE(Teacher().secondaryCamera->IsActive());
+  ASSERT_TRUE(RunUntilShe(LookAround));
+  EXPECT_TRUE(Teacher().secondaryCamera->IsActive());
+}
+
 TEST_F(DistractionTest, APayOffWinsOrFailsTheLevel) {
   Show("{from: teacher/payoff, at: Hall/TableStand, with: {time: 2}}");
   ASSERT_TRUE(RunUntilShe(Yelling));

@@ -103,6 +103,16 @@ TEST_F(PlayerTest, AScriptedRunFindsItsPointWhereverHeLooked) {
   EXPECT_LT(Distance(Hub().player->Position(), point.Position()), 1);
 }
 
+TEST_F(PlayerTest, TheForwardTutorialShowsBetweenItsZonesAndNeverAgain) {
+  const SceneObject& panel = *Hub().mhud->forwardJoystickTutorial;
+  for (const auto& [tag, shown] :
+       {std::pair{"ForwardTutorial", true}, {"HideForwardTutorial", false}, {"ForwardTutorial", false}}) {
+    Build(fmt::format("{{from: levels/zone, tag: {}, position: [-14, 0, -11]}}", tag));
+    RunFrames(3);
+    EXPECT_EQ(panel.IsActiveSelf(), shown) << tag;
+  }
+}
+
 TEST_F(PlayerTest, AShockTopplesHimAndFailsTheLevel) {
   Hub().playerController->ChangePlayerState(PlayerState::ELECTRIC_SHOCK);
   RunSeconds(3.2);

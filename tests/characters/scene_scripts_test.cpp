@@ -3,7 +3,9 @@
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/physics/collider.h"
 #include "platform/render/camera.h"
+#include "platform/timing/game_clock.h"
 #include "support/quiet_house.h"
 
 namespace fm {
@@ -103,6 +105,57 @@ CharacterIK: {Hand_Target_R: Handle, isActiveIK: true}
 children: [{name: Handle, position: [0.15, 1.05, 0.25]}])");
   RunSeconds(2);
   EXPECT_LT(Distance(Named("RightHand").Position(), Named("Handle").Position()), 0.02f);
+}
+
+TEST_F(SceneCameraTest, AWholeFigureFollowsTheViewWithTorsoAndArms) {
+  const SceneObject& figure = Build(R"(
+model: cast/intruder
+Animator: {graph: intruder}
+PlayerModelController: {followObject: View, TorsoBone: Chest, LeftShoulderBone: LeftShoulder, RightShoulderBone: RightShoulder}
+children: [{name: View, rotation: [350, 40, 0]}])");
+  RunFrames(3);
+  EXPECT_NEAR(figure.LocalEuler().y, 40, 0.1f);
+  EXPECT_NEAR(Named("Chest").LocalEuler().x, 350, 0.1f);
+  EXPECT_NEAR(Named("LeftShoulder").LocalEuler().y, 30, 0.1f);
+  EXPECT_NEAR(Named("RightShoulder").LocalEuler().y, 330, 0.1f);
+}
+
+TEST_F(SceneCameraTest, AHidingZoneShowsItsButtonAndAPanelHoldsTheGame) {
+  Build("{from: levels/zone, tag: HideCollider}");
+  SceneObject& hider = Build(R"(
+position: [5, 0, 0]
+CharacterMover: {}
+PlayerCheck: {hideBtn: HideButton, TutorialPanel: Panel}
+children: [{name: HideButton}, {name: Panel, active: false}])");
+  for (const float x : {5.0f, 0.0f, 5.0f}) {
+    hider.SetPosition({x, 0, 0});
+    RunFrames(3);
+    EXPECT_EQ(Named("HideButton").IsActive(), x == 0);
+  }
+  hider.Send("ShowTutorialPanel");
+  EXPECT_TRUE(Named("Panel").IsActive() && Clock().Scale() == 0);
+  hider.Send("HideTutorialPanel");
+  EXPECT_TRUE(!Named("Panel").IsActive() && Clock().Scale() == 1);
+}
+
+TEST_F(TeacherZoneTest, DoorsCloseBehindHerAndTurnSolidAgain) {
+  Begin({TaskName::SitOnSofa1});
+  const DoorManual& toggled = *Build(R"(
+from: levels/zone
+at: SittingRoom/SittingRoomDoor
+DoorManualScript: {doorPivot: ./Toggled, doorOpeningValue: [0, 80, 0], doorOpenTime: 0.5}
+EnemyDoorInteraction: {doorObj: ./Leaf, doorPivot: ./Leaf}
+children:
+  - {name: Toggled}
+  - {name: Leaf, position: [0, 50, 0], DoorManual: {}, CallbackDoor: {}, BoxCollider: {enabled: false}})")
+                                   .Get<DoorManual>();
+  ASSERT_TRUE(RunUntil([&] { return toggled.isOpen; }));
+  RunSeconds(0.6);
+  EXPECT_NEAR(toggled.doorPivot->LocalEuler().y, 80, 0.1f);
+  const Collider& leaf = *toggled.Object().Find("Leaf")->Get<Collider>();
+  ASSERT_TRUE(RunUntil([&] { return !toggled.isOpen; }, 4));
+  EXPECT_FALSE(leaf.IsEnabled());
+  EXPECT_TRUE(RunUntil([&] { return leaf.IsEnabled(); }, 1.2f));
 }
 
 TEST_F(TeacherZoneTest, ABlockedCameraCutsToAClearSpot) {

@@ -105,6 +105,21 @@ TEST_F(PlacerTest, AnAnimatedItemThatIsTakenBackStaysInThePocket) {
   EXPECT_FALSE(spider.Object().IsActive());
 }
 
+TEST_F(PlacerTest, APlacedItemsClipShowsItsParticlesAndHidesIt) {
+  ItemCollection& spider = Collect(AddItem("lizard", R"(with: {as: LevelBasedItemCollection},
+      LevelBasedItemCollection: {particleToShow: Dust, DisableTime: 9},
+      children: [{name: Dust, active: false}, {name: Mover, ItemAnimatorHelper: {}, Animator: {graph: {
+        parameters: {Animate: Trigger},
+        layers: [{start: Still, transitions: [{to: Creep, when: Animate}],
+          states: {Still: still, Creep: {length: 2, once: true, events: {0.2: "Toggle_Particle:1", 1.5: ToggleObject}}}}]}}}])"));
+  Present(Add("{from: placers/placer}"));
+  TapInteract();
+  RunSeconds(1);
+  EXPECT_TRUE(spider.Object().Find("Dust")->IsActive());
+  RunSeconds(1);
+  EXPECT_FALSE(spider.Object().IsActive());
+}
+
 TEST_F(PlacerTest, ACollectorFliesToItsTargetOnlyOnceThatIsInPlace) {
   ItemCollection& plate = AddItem("plate", "NotificationBasedItemPlacer: {desiredPlacersForNotification: TABLE}");
   ItemCollection& cover = AddItem("sofa_cover", R"(with: {as: AutomaticTargetCollectors},

@@ -12,6 +12,15 @@ namespace {
 class OwnButtonTest : public LevelObjectTest {
  protected:
   static void Press(const SceneObject& object) { object.Find("OwnButton")->Get<Button>()->onClick.Raise(); }
+
+  bool CanWalk() {
+    Hub().mhud->Toggle_MovementControls(true);
+    const Vec3 start = Hub().player->Position();
+    Input().SetKey(Key::W, true);
+    RunFrames(5);
+    Input().SetKey(Key::W, false);
+    return Length(Flat(Hub().player->Position() - start)) > 0.1f;
+  }
 };
 
 TEST_F(OwnButtonTest, APressRunsOnceHoweverOftenTheCameraHasEntered) {
@@ -51,15 +60,24 @@ TEST_F(OwnButtonTest, ARefusedPressFreesAPlayerWhomTheApproachHasStopped) {
   SceneObject& place = AddObject("BombPlacer", "DependencyObjectId: 42, target2: A, CinematicCamera: B");
   Bring(Hub().player, kSpot + kRight * 2.0f);
   EXPECT_FALSE(place.Find("OwnButton")->IsActive()) << "his view is still turning";
-  RunSeconds(0.6);
-  Movement().movementSpeed = 0;
+  RunSeconds(1.5);
+  EXPECT_FALSE(CanWalk());
   Press(place);
-  EXPECT_EQ(Movement().movementSpeed, 3);
+  EXPECT_TRUE(CanWalk());
   EXPECT_FALSE(place.Find("A")->IsActive());
 
   Hub().AddKeyToInventory(42);
   Press(place);
   EXPECT_TRUE(place.Find("A")->IsActive() && place.Find("B")->IsActive());
+}
+
+TEST_F(OwnButtonTest, AnApproachHoldsNobodyBehindAWall) {
+  PreferenceManager::setKeyTutorialValue(0);
+  AddObject("BombPlacer", "DependencyObjectId: 42, target2: A");
+  Build("{position: [11, 0, -10.5], BoxCollider: {size: [0.1, 6, 2]}}");
+  Bring(Hub().player, kSpot + kRight * 2.0f);
+  RunSeconds(1.5);
+  EXPECT_TRUE(CanWalk());
 }
 
 TEST_F(OwnButtonTest, TheKeyChoosesWhatAPaperPlacementDoes) {

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "core/state/preference_manager.h"
+#include "interaction/doors/closet_doors_open.h"
 #include "interaction/doors/door_manual.h"
 #include "level_objects/level_object_test.h"
 #include "platform/audio/audio_source.h"
@@ -152,12 +153,12 @@ TEST_F(ZoneTest, APuppetGrowsIntoAWin) {
 }
 
 TEST_F(ZoneTest, ACakeIsOutOfReachUntilTheFridgeHasBeenOpen) {
-  auto& fridge = *Build("{tag: Fridge, DoorManual: {}}").Get<DoorManual>();
+  auto& fridge = *Named("Kitchen/Fridge").Get<ClosetDoorsOpen>();
   auto& cake = *Build("{position: [0, 50, 0], SphereCollider: {}, EnableCakeObject: {}}").Get<Collider>();
   RunFrames(2);
   EXPECT_FALSE(cake.IsEnabled());
-  for (const bool open : {true, false}) {
-    fridge.isOpen = open;
+  for (int tap = 0; tap < 2; ++tap) {
+    fridge.OnInteraction();
     RunFrames(2);
     EXPECT_TRUE(cake.IsEnabled());
   }

@@ -44,6 +44,11 @@ void StunnModule::StartMovement() {
   GameManager::Instance->alertComponent->StartLookingForTarget();
 }
 
+void StunnModule::BreakStun() {
+  CancelCall(&StunnModule::StartMovement);
+  if (isStunned_) SetStunned(false);
+}
+
 void StunnModule::SetStunned(bool isStunned) {
   NeighbourController& teacher = *GameManager::Instance->neighbourController;
   isStunned_ = teacher.stunned = isStunned;

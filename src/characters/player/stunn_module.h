@@ -13,6 +13,8 @@ class StunnModule : public Component {
   void Stunned();
   /// The end of a stun.
   void StartMovement();
+  /// Thaws her early, and resumes nothing.
+  void BreakStun();
 
  private:
   void SetStunned(bool isStunned);

@@ -55,7 +55,10 @@ void ItemErrand::ArriveAt(EnemyObserveableItem& item) {
 
 void ItemErrand::Encounter(EnemyObserveableItem& item, EnemyObservence* observer) {
   routine_.StopRoutine(watch_);
-  if (observer) routine_.enemyObservence = observer;
+  if (observer) {
+    Forget();  // a trap on her way to another item
+    routine_.enemyObservence = observer;
+  }
   routine_.enemyObservence->ActionOnReachedItemToObserve(item.itemName);
   routine_.neighborController->DisableLineOfSight();
   routine_.navAgent->speed = item.navAgentSpeedOnReachPointAndEncounterItem;

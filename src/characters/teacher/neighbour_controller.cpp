@@ -162,6 +162,7 @@ void NeighbourController::onLevelFailed() { CatchPlayer(*this); }
 
 void NeighbourController::StopContinuousChase() {
   Log::Write("Stop Chasing");
+  SetPlayerHurried(false);
   isAlert = false;
   continuousChase = false;
 }

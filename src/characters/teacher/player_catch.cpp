@@ -2,6 +2,7 @@
 
 #include "characters/player/player_controller.h"
 #include "characters/player/player_model_controller.h"
+#include "characters/player/stunn_module.h"
 #include "characters/routine/way_point_movement.h"
 #include "characters/teacher/enemy_animation_controller.h"
 #include "characters/teacher/neighbour_controller.h"
@@ -72,6 +73,8 @@ void OfferReviveOrFail() {
 
 void CatchPlayer(NeighbourController& teacher) {
   const bool isSinglePlay = CentralVariables::GAME_TYPE == gType::single;
+  // Or a revive would send her off as a statue.
+  if (StunnModule* gun = GameManager::Instance->stunnModule) gun->BreakStun();
   teacher.NavAgent->SetEnabled(false);
   teacher.enemyAnimationEvents->DisableAllHoldingItems();
   teacher.animationController->ChangeAnimationState(Enemy_States::Attack, 1, Enemy_Face_States::IdleFace);

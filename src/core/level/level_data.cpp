@@ -1,5 +1,6 @@
 #include "core/level/level_data.h"
 
+#include "characters/routine/way_point.h"
 #include "core/game_manager.h"
 #include "core/guidance/instructions_manager.h"
 #include "core/hud/hud.h"
@@ -11,6 +12,7 @@
 #include "interaction/locks/door_lock_manager.h"
 #include "interaction/locks/window_lock_manager.h"
 #include "interaction/timed_switch.h"
+#include "platform/physics/collider.h"
 #include "platform/platform.h"
 
 namespace fm {
@@ -74,6 +76,7 @@ void LevelData::Describe(Type<LevelData>& type) {
   type.Field("windowsToLock", &LevelData::windowsToLock);
   type.Field("chockeysToLock", &LevelData::chockeysToLock);
   type.Field("enemyTasksInLevels", &LevelData::enemyTasksInLevels);
+  type.Field("wayPointsData", &LevelData::wayPointsData);
   type.Field("isBotMode", &LevelData::isBotMode);
   type.Field("EnemySpeed", &LevelData::EnemySpeed).AtLeast(0);
   type.Field("DistanceFromPlayerForRandomMovement", &LevelData::DistanceFromPlayerForRandomMovement).AtLeast(0);
@@ -88,6 +91,9 @@ void LevelData::Describe(Type<LevelData>& type) {
 
 void LevelData::OnCheck() const {
   Require(repeatFrom <= std::ssize(routine), "repeatFrom lies beyond the routine");
+  for (const WayPoint* point : wayPointsData) {
+    Require(point && point->Object().Get<BoxCollider>(), "each of wayPointsData needs a BoxCollider");
+  }
   if (const auto* locks = Scenes().Find<DoorLockManager>(Search::All)) {
     RequireIndexes(doorsToLock, &DoorLockInfo::doorIndex, locks->allDoors.size(), "doorsToLock");
   }

@@ -8,6 +8,7 @@
 namespace fm {
 
 class ItemCollection;
+class WayPoint;
 enum class ItemName;
 
 /// Taking this item shows that instruction step.
@@ -90,6 +91,8 @@ class LevelData : public Component {
   std::vector<ChockeyLockInfo> chockeysToLock;
 
   std::vector<EnemyTasksInLevel> enemyTasksInLevels;
+  /// In place of her own, when it lists any: the points that pranks arm and head her for.
+  std::vector<Ref<WayPoint>> wayPointsData;
   /// The teacher roams near the player instead of following tasks.
   bool isBotMode = false;
   float EnemySpeed = 0;                           // metres a second, when she roams

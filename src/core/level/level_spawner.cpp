@@ -128,6 +128,7 @@ void LevelSpawner::CreateLevel() {
   PlaceCharacters();
   if (level.giveInstructionInStart) hud.instructionManager->ShowNextInstruction(0);
 
+  if (!level.wayPointsData.empty()) hub.wayPointMovement->wayPointsData = level.wayPointsData;
   if (level.isBotMode) {
     hub.wayPointMovement->isGhost = true;
     hub.wayPointMovement->maxDistanceFromPLayer = level.DistanceFromPlayerForRandomMovement;

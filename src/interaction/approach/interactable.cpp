@@ -51,8 +51,10 @@ void Interactable::OnInteraction() {
 }
 
 void Interactable::StartConsequences() {
-  SwitchAllAfter(*this, objectsToEnable, objectsEnableTime, true);
-  SwitchAllAfter(*this, objectsToDisable, objectsDisableTime, false);
+  for (size_t i = 0; i < objectsToEnable.size(); ++i)
+    Start(SwitchAfter(objectsToEnable[i], objectsEnableTime[i], true));
+  for (size_t i = 0; i < objectsToDisable.size(); ++i)
+    Start(SwitchAfter(objectsToDisable[i], objectsDisableTime[i], false));
   if (showLevelComplete) Surroundings::Hud().Schedule(&HUD::ShowLevelWin, waitForLevelComplete);
 }
 

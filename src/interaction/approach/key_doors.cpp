@@ -70,6 +70,11 @@ class KeyBeneathDoorMat : public Interactable {
     type.Field("key", &KeyBeneathDoorMat::key).Required();
   }
 
+  void OnCheck() const override {
+    Interactable::OnCheck();
+    Require(mObject, "mObject, the mat, is missing");
+  }
+
   Ref<SceneObject> key;
 
  private:

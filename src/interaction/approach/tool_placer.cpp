@@ -14,6 +14,11 @@ class ToolPlacer : public Interactable {
     type.Field("dependencyID", &ToolPlacer::dependencyID);
   }
 
+  void OnCheck() const override {
+    Interactable::OnCheck();
+    Require(mObject, "mObject, the tool to show, is missing");
+  }
+
   /// From 0 on, placing also removes the whole prompt.
   int dependencyID = -1;
 

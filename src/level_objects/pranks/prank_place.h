@@ -11,6 +11,7 @@ class PrankPlace : public KeyedInteractable {
   static constexpr int kNoKey = -1;
 
   bool Accepts() const override;
+  void OnDisabled() override;
 
  protected:
   void OnPlayerCameraEnter(SceneObject& camera) override;
@@ -21,8 +22,11 @@ class PrankPlace : public KeyedInteractable {
   void PlaceAndRetire();
 
  private:
-  static void ReleasePlayer();
+  void ReleasePlayer();
+  /// The zone reaches through walls, and from behind one he could never press the button that frees him.
+  void ReleaseIfOutOfSight();
 
+  bool isHoldingPlayer_ = false;
   bool isPlaced_ = false;
 };
 

@@ -1,4 +1,5 @@
 #include "interaction/doors/door_manual.h"
+#include "interaction/doors/hinged_prop.h"
 #include "interaction/timed_switch.h"
 #include "platform/physics/collider.h"
 #include "platform/platform.h"
@@ -42,23 +43,30 @@ class EnableObjectAfterDelay : public Component {
 };
 REGISTER_COMPONENT(EnableObjectAfterDelay);
 
-/// Keeps its sphere off until the door tagged "Fridge" has been opened once.
+/// Keeps its sphere off until the cupboard or door tagged "Fridge" has been opened once.
 class EnableCakeObject : public Component {
  public:
   void OnCheck() const override { Require(Object().Get<SphereCollider>(), "EnableCakeObject needs a SphereCollider"); }
 
   void OnStarted() override {
-    const Ref<SceneObject> fridge = Scenes().FindByTag("Fridge");
-    fridge_ = fridge->Get<DoorManual>();
-    if (!fridge_->isOpen) Object().Get<SphereCollider>()->SetEnabled(false);
+    fridge_ = Scenes().FindByTag("Fridge");
+    if (!IsFridgeOpen()) Object().Get<SphereCollider>()->SetEnabled(false);
   }
 
   void OnFrame() override {
-    if (fridge_ && fridge_->isOpen) Object().Get<SphereCollider>()->SetEnabled(true);
+    if (!fridge_ || !IsFridgeOpen()) return;
+    Object().Get<SphereCollider>()->SetEnabled(true);
+    fridge_ = nullptr;
   }
 
  private:
-  Ref<DoorManual> fridge_;
+  bool IsFridgeOpen() const {
+    if (const auto* cupboard = fridge_->Get<HingedProp>()) return cupboard->isDoorOpen;
+    const auto* door = fridge_->Get<DoorManual>();
+    return door && door->isOpen;
+  }
+
+  Ref<SceneObject> fridge_;
 };
 REGISTER_COMPONENT(EnableCakeObject);
 
