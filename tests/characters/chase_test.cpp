@@ -69,7 +69,7 @@ TEST_F(ChaseTest, ALevelCanCallAnOrderedChaseOffWithALineOfHers) {
 }
 
 TEST_F(ChaseTest, AStunnedTeacherStillCatchesWhichThawsHer) {
-  Begin();
+  Begin({TaskName::SitOnSofa1});
   RunSeconds(1);
   StandBeforeHer(3);
   ASSERT_TRUE(RunUntilShe(Enemy_States::Run, 1));
