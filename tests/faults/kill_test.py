@@ -39,7 +39,9 @@ class Deals:
                 if self.frames and self.frames[-1][0] == moment:
                     self.frames.pop()
                 self.frames.append((moment, number, owned))
-        self.whole.append(self.frames[0][2])  # as the script has set it up
+        # As the script has set it up, after and before the first frame has handed out the teaser's first props.
+        first = self.frames[0][2]
+        self.whole += [first, {key: value for key, value in first.items() if key != "TeaserProgress"}]
         assert len(self.whole) > 2, f"{script} makes no deal"
 
     def check_frames(self):
