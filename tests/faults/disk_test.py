@@ -81,7 +81,8 @@ def damaged_profile(number):
         assert read_profile(profile).get("LOCKPICK:itemCount") == 1, "nothing is saved any more"
 
 
-cases = {"read-only disk": read_only_disk}
+cases = {"read-only disk": read_only_disk,
+         "a header that forbids writing": functools.partial(damaged_profile, 287)}
 for room in [0, 6000]:
     cases[f"full disk, {room} bytes of room"] = functools.partial(full_disk, room)
 for number in range(given.seed, given.seed + given.damages):

@@ -56,6 +56,7 @@ def must_play(build, script, *arguments, **how):
 
 def read_profile(folder):
     with contextlib.closing(sqlite3.connect(folder / "profile.db")) as database:
+        database.text_factory = lambda text: text.decode(errors="replace")
         assert database.execute("PRAGMA integrity_check").fetchall() == [("ok",)], "the profile is damaged"
         return dict(database.execute("SELECT key, value FROM settings"))
 

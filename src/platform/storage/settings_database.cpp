@@ -1,6 +1,7 @@
 #include "platform/storage/settings_database.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -95,6 +96,8 @@ int SettingsDatabase::Open(const std::string& path, StoredSettings::Values& valu
   if (result == SQLITE_OK) {
     sqlite3_busy_timeout(connection_, kBusyMilliseconds);
     result = ReadAll(connection_, values);
+    // Read-only by its own header and not by the disk's word: it would never be saved to again.
+    if (sqlite3_db_readonly(connection_, "main") == 1 && access(path.c_str(), W_OK) == 0) result = SQLITE_CORRUPT;
   }
   if (result != SQLITE_DONE) sqlite3_close(std::exchange(connection_, nullptr));
   return result;
