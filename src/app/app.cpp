@@ -1,13 +1,17 @@
 #include "app/app.h"
 
 #include "app/simulation.h"
+#include "platform/content/preload.h"
 #include "platform/input/input.h"
 #include "platform/render/model_library.h"
 #include "platform/scene/scene_manager.h"
 
 namespace fm {
 
-void PreloadLevelModels() { PreloadModels({"house", "cast"}); }
+std::jthread PreloadLevels() {
+  PreloadModels({"house", "cast"});
+  return PreloadContent("templates");
+}
 
 App::App(const AppOptions& options) : engine_(options.seed) {
   AddSimulation(engine_, options.profileFolder, options.audio);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "platform/audio/audio_system.h"
 #include "platform/math/math.h"
@@ -18,8 +19,9 @@ struct AppOptions {
   Vec2 screenSize{1280, 720};
 };
 
-/// Starts reading what every level needs on another thread, so that the first does not wait for it.
-void PreloadLevelModels();
+/// Starts reading what every level needs on other threads, so that the first does not wait for it. Keep the result
+/// while the game runs.
+[[nodiscard]] std::jthread PreloadLevels();
 
 /// One launch of the game, as the shipped program, the tools and the tests share it. It shows nothing until a
 /// `Display` is added to its engine.

@@ -17,7 +17,7 @@ namespace fm {
 namespace {
 
 void Play() {
-  PreloadLevelModels();
+  const std::jthread preloading = PreloadLevels();
   App app({.seed = std::random_device()(),
            .profileFolder = StoredSettings::UserFolder(),
            .audio = AudioSystem::Device::Speakers});

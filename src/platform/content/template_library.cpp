@@ -19,11 +19,12 @@ constexpr int kDeepestTemplate = 32;
 const std::vector<std::string> kObjectKeys = {"name",     "from",     "with",  "model", "tag", "layer",    "active",
                                               "position", "rotation", "scale", "at",    "in",  "children", "parts"};
 
-const Node& TemplateFile(const Node& name) {
-  static std::map<std::string, const Node*> files;
-  if (const auto known = files.find(name.Text()); known != files.end()) return *known->second;
+/// As `LoadContent` takes it.
+const std::string& TemplatePath(const Node& name) {
+  static std::map<std::string, std::string> paths;
+  if (const auto known = paths.find(name.Text()); known != paths.end()) return known->second;
   for (const std::string& path : {"templates/" + name.Text(), name.Text()}) {
-    if (DataFiles::Exists("content/" + path + ".yaml")) return *(files[name.Text()] = &LoadContent(path));
+    if (DataFiles::Exists("content/" + path + ".yaml")) return paths[name.Text()] = path;
   }
   std::vector<std::string> names = DataFiles::List("content", ".yaml");
   for (std::string& known : names) {
@@ -139,7 +140,7 @@ const std::vector<ObjectDefinition>& TemplateLibrary::Scene(const std::string& n
 }
 
 const std::string& TemplateLibrary::Mention(const Node& name) {
-  TemplateFile(name);
+  TemplatePath(name);
   if (std::ranges::find(mentioned_, name.Text()) == mentioned_.end()) mentioned_.push_back(name.Text());
   return name.Text();
 }
@@ -148,7 +149,7 @@ ObjectDefinition TemplateLibrary::Expand(const Node& name, const Node* arguments
   if (depth_ >= kDeepestTemplate) name.Fail("template '" + name.Text() + "' contains itself");
   ++depth_;
   const std::unique_ptr<int, void (*)(int*)> leave(&depth_, [](int* depth) { --*depth; });
-  return Define(WithArguments(TemplateFile(name), arguments));
+  return Define(WithArguments(LoadContent(TemplatePath(name)), arguments));
 }
 
 ObjectDefinition TemplateLibrary::Define(const Node& object) {

@@ -1,10 +1,13 @@
 #include <yaml-cpp/yaml.h>
 
+#include <future>
 #include <map>
+#include <mutex>
 #include <set>
 
 #include "platform/base/data_files.h"
 #include "platform/content/node.h"
+#include "platform/content/preload.h"
 
 namespace fm {
 namespace {
@@ -41,10 +44,22 @@ Node Convert(const YAML::Node& yaml, std::string_view file, int depth) {
   return inherited.OverriddenBy(Node::Map(std::move(entries), where));
 }
 
+/// Whichever thread first waits for the file parses it.
+const std::shared_future<Node>& Promised(std::string_view name) {
+  static std::map<std::string, std::shared_future<Node>, std::less<>> files;
+  if (const auto known = files.find(name); known != files.end()) return known->second;
+  const auto parse = [path = "content/" + std::string(name) + ".yaml"] {
+    return ParseContent(DataFiles::Read(path), path);
+  };
+  return files.emplace(name, std::async(std::launch::deferred, parse)).first->second;
+}
+
 }  // namespace
 
 std::string_view KeepFileName(std::string_view file) {
   static std::set<std::string> names;
+  static std::mutex mutex;
+  const std::scoped_lock lock(mutex);
   return *names.emplace(file).first;
 }
 
@@ -59,11 +74,16 @@ Node ParseContent(const std::string& yaml, std::string_view file) {
   }
 }
 
-const Node& LoadContent(std::string_view name) {
-  static std::map<std::string, Node, std::less<>> files;
-  if (const auto known = files.find(name); known != files.end()) return known->second;
-  const std::string path = "content/" + std::string(name) + ".yaml";
-  return files.emplace(name, ParseContent(DataFiles::Read(path), path)).first->second;
+const Node& LoadContent(std::string_view name) { return Promised(name).get(); }
+
+std::jthread PreloadContent(const std::string& folder) {
+  std::vector<std::shared_future<Node>> files;
+  for (const std::string& name : DataFiles::List("content/" + folder, ".yaml")) {
+    files.push_back(Promised(folder + "/" + name));
+  }
+  return std::jthread([files = std::move(files)](const std::stop_token& stop) {
+    for (size_t i = 0; i < files.size() && !stop.stop_requested(); ++i) files[i].wait();
+  });
 }
 
 }  // namespace fm
