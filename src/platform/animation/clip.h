@@ -13,7 +13,7 @@ struct Track {
 
   /// Holds the first and the last key beyond them.
   Vec4 Sample(float time) const;
-  /// Drops all keys but one if the value never changes.
+  /// Drops the keys that their neighbours imply.
   void Simplify();
 
   int node = 0;  // among the model's

@@ -23,6 +23,13 @@ std::string AttachStage(GLuint program, GLenum stage, std::string_view prelude, 
   return log.data();
 }
 
+/// The driver keeps half a megabyte for each stage that stays attached.
+void DetachStages(GLuint program) {
+  std::array<GLuint, 2> shaders{};
+  glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+  for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 }  // namespace
 
 Program::Program(std::string_view vertex, std::string_view fragment, std::string_view prelude)
@@ -32,6 +39,7 @@ Program::Program(std::string_view vertex, std::string_view fragment, std::string
   glLinkProgram(id_);
   GLint linked = GL_FALSE;
   glGetProgramiv(id_, GL_LINK_STATUS, &linked);
+  DetachStages(id_);
   if (linked) return;
 
   std::array<char, 1024> log{};

@@ -51,6 +51,7 @@ Clip ReadClip(const tinygltf::Model& file, const tinygltf::Animation& source, co
       }
     }
   }
+  clip.tracks.shrink_to_fit();
   return clip;
 }
 

@@ -75,6 +75,7 @@ void Mesh::Finish() {
   places.shrink_to_fit();
   paints.shrink_to_fit();
   weights.shrink_to_fit();
+  for (Morph& morph : morphs) morph.shifts.shrink_to_fit();
 }
 
 }  // namespace fm

@@ -36,7 +36,7 @@ struct Surface {
   Mat4 toWorld{1};
   Vec3 center{0};        // in the world
   ViewArea area;         // where in the picture it can show
-  float uvPerPixel = 0;  // where it is nearest
+  float uvPerPixel = 0;  // where it is nearest; 0 asks for the picture at its sharpest
 
   const Material* material = nullptr;
   Vec4 color{1};  // as seen on screen

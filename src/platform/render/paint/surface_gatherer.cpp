@@ -15,9 +15,31 @@ using Lighting = Surface::Lighting;
 
 /// Near things go first, to hide what is behind them before it is shaded. A room's walls surround the eye, but lie
 /// behind its furniture, and are the dearest to shade.
-float OpaqueOrder(const Surface& surface, float distance) {
+float OpaqueOrder(const Surface& surface, Vec3 eye) {
   constexpr float kWallsBehind = 2;  // metres
-  return distance + (surface.lighting == Lighting::Lightmap ? kWallsBehind : 0);
+  const Extent extent = surface.submesh->extent.Transformed(surface.toWorld);
+  return extent.DistanceTo(eye) + (surface.lighting == Lighting::Lightmap ? kWallsBehind : 0);
+}
+
+/// How near the nearest triangle in view comes, if any is. A room's paintings are one submesh, and surround the eye.
+std::optional<float> DistanceInView(const Surface& surface, const View& view) {
+  const Frustum frustum(view.worldToClip * surface.toWorld, surface.area);
+  const Vec3 eye(glm::inverse(surface.toWorld) * Vec4(view.eye, 1));
+  const Mesh& mesh = *surface.mesh;
+  constexpr float kFar = std::numeric_limits<float>::max();
+  float nearest = kFar;
+  for (const Cluster& cluster : surface.submesh->clusters) {
+    if (cluster.extent.DistanceTo(eye) >= nearest || !frustum.Touches(cluster.extent)) continue;
+    for (uint32_t first = cluster.firstIndex; first < cluster.firstIndex + cluster.indexCount; first += 3) {
+      Extent triangle;
+      for (const uint32_t vertex : std::span(mesh.indices).subspan(first, 3))
+        triangle.Add(mesh.places[vertex].position);
+      if (const float distance = triangle.DistanceTo(eye); distance < nearest && frustum.Touches(triangle)) {
+        nearest = distance;
+      }
+    }
+  }
+  return nearest < kFar ? std::optional(nearest) : std::nullopt;
 }
 
 Mat4 FacingCamera(const SceneObject& object, const Camera& camera) {
@@ -53,7 +75,7 @@ std::span<const Surface> SurfaceGatherer::Gather(const Camera& camera, const Vie
     if (billboard) shared.toWorld = FacingCamera(renderer->Object(), camera);
     if (glm::determinant(shared.toWorld) == 0) continue;
     AddPointLights(shared, extent, cells);
-    AddSubmeshes(*renderer, shared, view.eye, pixelAngle);
+    AddSubmeshes(*renderer, shared, view, pixelAngle);
   }
   std::ranges::sort(surfaces_, {}, [](const Surface& surface) { return std::tuple(surface.pass, surface.order); });
   return surfaces_;
@@ -132,7 +154,8 @@ void SurfaceGatherer::AddPointLights(Surface& surface, const Extent& extent, Roo
   }
 }
 
-void SurfaceGatherer::AddSubmeshes(const MeshRenderer& renderer, const Surface& shared, Vec3 eye, float pixelAngle) {
+void SurfaceGatherer::AddSubmeshes(const MeshRenderer& renderer, const Surface& shared, const View& view,
+                                   float pixelAngle) {
   constexpr float kGlowOfUnlitLamp = 0.2f;
   for (size_t slot = 0; slot < shared.mesh->submeshes.size(); ++slot) {
     const Material& material = *renderer.MaterialAt(slot);
@@ -142,8 +165,11 @@ void SurfaceGatherer::AddSubmeshes(const MeshRenderer& renderer, const Surface& 
     surface.color *= material.color.WithAlpha(material.Opacity()).AsVec4();
     if (surface.color.w <= 0) continue;
     surface.blend = surface.color.w < 1 ? std::max(material.blend, Material::Blend::Alpha) : material.blend;
-    const float distance = surface.submesh->extent.Transformed(surface.toWorld).DistanceTo(eye);
-    surface.uvPerPixel = surface.submesh->uvPerMetre * distance * pixelAngle / Length(Vec3(surface.toWorld[0]));
+    if (material.picture && surface.lighting == Lighting::Lightmap) {
+      const std::optional<float> distance = DistanceInView(surface, view);
+      if (!distance) continue;
+      surface.uvPerPixel = surface.submesh->uvPerMetre * *distance * pixelAngle;
+    }
     if (material.glow > 0) {
       surface.lighting = Lighting::Glow;
       surface.light = Vec3(material.glow * Lerp(kGlowOfUnlitLamp, 1, surface.levels.lamp));
@@ -152,10 +178,10 @@ void SurfaceGatherer::AddSubmeshes(const MeshRenderer& renderer, const Surface& 
 
     if (surface.blend >= Material::Blend::Alpha) {
       surface.pass = Surface::Pass::Blended;
-      surface.order = -Distance(surface.center, eye) + static_cast<float>(slot) * 1e-4f;
+      surface.order = -Distance(surface.center, view.eye) + static_cast<float>(slot) * 1e-4f;
     } else {
       surface.pass = surface.figure ? Surface::Pass::Figures : Surface::Pass::Scenery;
-      surface.order = OpaqueOrder(surface, distance);
+      surface.order = OpaqueOrder(surface, view.eye);
     }
     surfaces_.push_back(surface);
 

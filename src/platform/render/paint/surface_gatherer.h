@@ -31,7 +31,7 @@ class SurfaceGatherer {
   /// What all of a renderer's surfaces have in common.
   Surface Shared(const MeshRenderer& renderer, const Extent& extent, Vec3 eye, bool studioLight) const;
   void AddPointLights(Surface& surface, const Extent& extent, RoomMap::Cells cells) const;
-  void AddSubmeshes(const MeshRenderer& renderer, const Surface& shared, Vec3 eye, float pixelAngle);
+  void AddSubmeshes(const MeshRenderer& renderer, const Surface& shared, const View& view, float pixelAngle);
 
   Vec3 day_{1};
   std::vector<Surface> surfaces_;

@@ -9,7 +9,7 @@ namespace fm {
 namespace {
 
 // Of the full textures. With its mipmaps a texel takes a little over five bytes. A graphics card has memory of its own.
-constexpr int64_t kTexelsInSoftware = 2'500'000;
+constexpr int64_t kTexelsInSoftware = 2'000'000;
 constexpr int64_t kTexelsOnCard = 32'000'000;
 /// Frames. What was needed as lately as this stays, whatever it takes.
 constexpr int64_t kRecently = 20;

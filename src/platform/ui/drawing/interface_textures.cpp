@@ -12,6 +12,7 @@ namespace {
 
 /// Pixels. A larger picture has a texture of its own.
 constexpr glm::ivec2 kLargestOnAtlas{510, 270};
+constexpr int kFramesKeptUnseen = 600;
 
 Node ReadSlices() {
   constexpr std::string_view kFile = "assets/pictures/slices.yaml";
@@ -76,7 +77,7 @@ PlacedPicture InterfaceTextures::Find(const Picture& picture, Vec2 pixels, Image
     }
   }
   Version& version = entry.versions[halvings];
-  version.wanted = true;
+  version.framesLeft = kFramesKeptUnseen;
   return {version.texture ? &*version.texture : &atlas_.Texture(), entry.size, version.uv, entry.borders};
 }
 
@@ -99,15 +100,14 @@ void InterfaceTextures::Forget() {
   atlas_.Reset();
   ForgetAtlas();
   for (auto& [name, entry] : pictures_) {
-    for (auto& [halvings, version] : entry.versions) version.wanted = false;
+    for (auto& [halvings, version] : entry.versions) version.framesLeft = 0;
   }
-  forgetting_ = true;
 }
 
 void InterfaceTextures::EndFrame() {
-  if (!std::exchange(forgetting_, false)) return;
   for (auto& [name, entry] : pictures_) {
-    std::erase_if(entry.versions, [](const auto& version) { return !version.second.wanted; });
+    for (auto& [halvings, version] : entry.versions) version.framesLeft -= version.texture.has_value();
+    std::erase_if(entry.versions, [](const auto& version) { return version.second.framesLeft < 0; });
   }
 }
 

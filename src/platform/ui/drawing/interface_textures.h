@@ -35,7 +35,7 @@ class InterfaceTextures {
   struct Version {
     std::optional<gl::Texture> texture;  // unless it is on the atlas
     Area uv = PlacedPicture::kWhole;
-    bool wanted = true;
+    int framesLeft = 0;  // for which a texture of its own is kept unseen
   };
   struct Entry {
     Vec2 size{0};
@@ -51,7 +51,6 @@ class InterfaceTextures {
   Node slices_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::unordered_map<std::string, Entry> pictures_;
-  bool forgetting_ = false;
 };
 
 }  // namespace fm
