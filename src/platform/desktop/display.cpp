@@ -6,6 +6,12 @@
 #include "platform/ui/drawing/painter.h"
 
 namespace fm {
+namespace {
+
+/// A new scene is drawn this often even behind a backdrop, so that it is ready when the backdrop goes.
+constexpr int kFramesDrawnUnseen = 2;
+
+}  // namespace
 
 struct Display::Painters {
   ScenePainter cameras;
@@ -13,6 +19,7 @@ struct Display::Painters {
     [this](const Camera& camera) { return cameras.PictureOf(camera); }
   };
   std::string scene;
+  int framesToDrawUnseen = 0;
 };
 
 Display::Display(const WindowOptions& options) : window_(options), painters_(std::make_unique<Painters>()) {
@@ -25,8 +32,11 @@ void Display::Draw() {
   if (painters_->scene != Scenes().ActiveScene()) {
     painters_->scene = Scenes().ActiveScene();
     painters_->interface.ForgetPictures();
+    painters_->framesToDrawUnseen = kFramesDrawnUnseen;
   }
-  painters_->cameras.DrawBelowInterface(window_.Size());
+  const bool hidden = painters_->framesToDrawUnseen == 0 && painters_->interface.HidesTheWorld();
+  if (painters_->framesToDrawUnseen > 0) --painters_->framesToDrawUnseen;
+  painters_->cameras.DrawBelowInterface(window_.Size(), hidden);
   counts_ = painters_->interface.DrawInterface();
   painters_->cameras.DrawAboveInterface(window_.Size());
   counts_.drawCalls += painters_->cameras.Counts().drawCalls;

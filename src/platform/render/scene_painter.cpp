@@ -34,7 +34,7 @@ struct ScenePainter::Offscreen {
 ScenePainter::ScenePainter() : views_(std::make_unique<ViewPainter>(counts_)) {}
 ScenePainter::~ScenePainter() = default;
 
-void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize) {
+void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize, bool hidden) {
   counts_ = {};
   cameras_.clear();
   for (const Camera* camera : Use<Stage>().cameras) {
@@ -49,6 +49,11 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize) {
   }
 
   BindWindow(windowSize);
+  if (!hidden) DrawScreen(windowSize);
+  std::erase_if(offscreens_, [](const auto& offscreen) { return !offscreen->used; });
+}
+
+void ScenePainter::DrawScreen(glm::ivec2 windowSize) {
   const auto topmost =
       std::find_if(cameras_.rbegin(), cameras_.rend(), [](auto* camera) { return FillsWindow(*camera); });
   if (topmost == cameras_.rend()) {
@@ -60,7 +65,6 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize) {
     cameras_.erase(hidden.begin(), hidden.end());
   }
   DrawOnWindow(Camera::Output::Screen, windowSize);
-  std::erase_if(offscreens_, [](const auto& offscreen) { return !offscreen->used; });
 }
 
 void ScenePainter::DrawAboveInterface(glm::ivec2 windowSize) {

@@ -22,8 +22,9 @@ class ScenePainter {
   ScenePainter();
   ~ScenePainter();
 
-  /// Draws the cameras' pictures and then the screen, which is black where no camera fills it.
-  void DrawBelowInterface(glm::ivec2 windowSize);
+  /// Draws the cameras' pictures and then the screen, which is black where no camera fills it. A screen that will
+  /// be `hidden` is left as it is.
+  void DrawBelowInterface(glm::ivec2 windowSize, bool hidden = false);
   void DrawAboveInterface(glm::ivec2 windowSize);
 
   /// What a camera with `output: Picture` saw in this frame, with premultiplied alpha; null when it is not running.
@@ -34,6 +35,7 @@ class ScenePainter {
  private:
   struct Offscreen;
 
+  void DrawScreen(glm::ivec2 windowSize);
   void DrawOnWindow(Camera::Output output, glm::ivec2 windowSize);
   Offscreen& DrawOffscreen(const Camera& camera);
   void DrawBlurred(const Camera& camera, float amount);

@@ -20,6 +20,16 @@ constexpr float kKeyCapTextSize = 16;
 const Vec2 kKeyCapPadding{14, 9};
 const Vec4 kKeyCapInk{0.29f, 0.10f, 0.31f, 1};
 
+/// The topmost element that hides all beneath it, or null.
+const Element* TopmostBackdrop() {
+  const Element* found = nullptr;
+  const auto look = [&](const Element& element, const Appearance& appearance) {
+    if (element.HidesAllBeneath(appearance)) found = &element;
+  };
+  WalkInterface(Input().ScreenSize(), look, [](auto&&...) {});
+  return found;
+}
+
 }  // namespace
 
 struct Painter::Tools {
@@ -35,19 +45,17 @@ Painter::Painter(CameraPictures cameraPictures) : tools_(std::make_unique<Tools>
 
 Painter::~Painter() = default;
 
+bool Painter::HidesTheWorld() const { return TopmostBackdrop() != nullptr; }
+
 DrawCounts Painter::DrawInterface() {
   tools_->batch.Begin(Input().ScreenSize());
   // Stacked backdrops cost a software renderer milliseconds each.
-  const Element* lowestSeen = nullptr;
-  const auto findLowest = [&](const Element& element, const Appearance& appearance) {
-    if (element.HidesAllBeneath(appearance)) lowestSeen = &element;
-  };
-  WalkInterface(Input().ScreenSize(), findLowest, [](auto&&...) {});
+  const Element* lowestSeen = TopmostBackdrop();
 
   const auto pass = [&](void (Element::*paint)(Painter&, const Appearance&)) {
     return [&, paint](Element& element, const Appearance& appearance) {
-      if (&element == lowestSeen) lowestSeen = nullptr;
-      if (lowestSeen) return;
+      if (lowestSeen && &element != lowestSeen) return;
+      tools_->batch.Blend(std::exchange(lowestSeen, nullptr) == nullptr);
       if (appearance.box.Bounds().Within(appearance.clip).IsEmpty() || appearance.tint.a <= 0) return;
       tools_->batch.Clip(appearance.clip);
       (element.*paint)(*this, appearance);

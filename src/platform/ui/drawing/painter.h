@@ -37,6 +37,8 @@ class Painter {
   explicit Painter(CameraPictures cameraPictures);
   ~Painter();
 
+  /// Whether a backdrop covers the whole screen.
+  bool HidesTheWorld() const;
   /// Draws every canvas over what is on the screen.
   DrawCounts DrawInterface();
   /// Lets go of the pictures, which load again when they are next shown.

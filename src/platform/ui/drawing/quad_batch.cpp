@@ -36,7 +36,6 @@ void QuadBatch::Begin(Vec2 screen) {
   glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
-  glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glEnable(GL_SCISSOR_TEST);
   program_.Use();
@@ -57,6 +56,11 @@ void QuadBatch::Clip(const Area& pixels) {
   clip_ = pixels;
 }
 
+void QuadBatch::Blend(bool blends) {
+  if (blends != blends_) Flush();
+  blends_ = blends;
+}
+
 void QuadBatch::Triangle(const std::array<Corner, 3>& corners, Vec4 tint) {
   for (const Corner& corner : corners) vertices_.push_back({corner, Vec4(Vec3(tint) * tint.a, tint.a)});
 }
@@ -72,6 +76,7 @@ void QuadBatch::Flush() {
   const glm::ivec2 corner(glm::round(clip_.min));
   const glm::ivec2 size = glm::ivec2(glm::round(clip_.max)) - corner;
   glScissor(corner.x, corner.y, size.x, size.y);
+  blends_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
   texture_->Bind();
   buffer_.Upload(vertices_, GL_STREAM_DRAW);
   glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));

@@ -24,6 +24,8 @@ class QuadBatch {
   void Begin(Vec2 screen);
   void Use(const gl::Texture& texture);
   void Clip(const Area& pixels);
+  /// Off for a backdrop, which is quicker drawn without.
+  void Blend(bool blends);
   /// `tint` has straight alpha.
   void Triangle(const std::array<Corner, 3>& corners, Vec4 tint);
   /// `uv.min` belongs to the bottom left corner of `area`, which is in the box's own units.
@@ -46,6 +48,7 @@ class QuadBatch {
   std::vector<Vertex> vertices_;
   const gl::Texture* texture_ = nullptr;
   Area clip_;
+  bool blends_ = true;
   DrawCounts counts_;
 };
 
