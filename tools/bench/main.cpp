@@ -4,10 +4,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <numeric>
+#include <span>
 
-#include "app/app.h"
 #include "bench/memory.h"
 #include "bench/timed_game.h"
 #include "platform/base/data_files.h"
@@ -19,8 +21,15 @@ namespace {
 using Frames = std::vector<TimedGame::Frame>;
 
 constexpr double kSplashWait = 0.5;  // seconds
-/// A level is built and first drawn within this many frames of its scene's load.
+/// A level is built and first drawn within this many frames, counting that of its scene's load.
 constexpr int kLoadFrames = 3;
+
+/// The busiest, unless --level names another.
+TimedGame::Level level{1, 7};
+/// Only enough of each benchmark to show that it runs.
+bool brief = false;
+/// What loading the program and its libraries took.
+double secondsBeforeMain = 0;
 
 template <class Measure>
 double Percentile(const Frames& frames, int percent, Measure measure) {
@@ -30,57 +39,94 @@ double Percentile(const Frames& frames, int percent, Measure measure) {
   return values[(values.size() - 1) * percent / 100];
 }
 
+double Sum(std::span<const TimedGame::Frame> frames, double TimedGame::Frame::*measure) {
+  return std::transform_reduce(frames.begin(), frames.end(), 0.0, std::plus(), std::mem_fn(measure));
+}
+
+benchmark::Counter MeanMilliseconds(const Frames& frames, double TimedGame::Frame::*measure) {
+  return {Sum(frames, measure) * 1000, benchmark::Counter::kAvgIterations};
+}
+
 /// Reports frames that were measured beforehand as the benchmark's iterations.
 void Report(benchmark::State& state, const Frames& frames) {
   auto frame = frames.begin();
   for (auto _ : state) state.SetIterationTime(frame++->seconds);
   state.counters["p99_ms"] = Percentile(frames, 99, &TimedGame::Frame::seconds) * 1000;
+  state.counters["thread_ms"] = MeanMilliseconds(frames, &TimedGame::Frame::ownThreadSeconds);
 }
 
-/// Runs first, while nothing has been read yet.
-void StartToMenu(benchmark::State& state) {
-  for (auto _ : state) {
-    const double start = Now();
-    TimedGame game(TimedGame::Pace::RealTime);
-    PreloadLevelModels();
-    game.ShowWindow();
-    game.Play("start; until event MainMenu");
-    state.SetIterationTime(Now() - start - kSplashWait);
-  }
-}
-
-void FrameSimulate(benchmark::State& state) {
-  TimedGame game;
-  game.EnterBusiestLevel();
-  const Frames frames = game.Chase(state.max_iterations);
+void ReportDrawn(benchmark::State& state, const Frames& frames) {
   Report(state, frames);
-  state.counters["allocations"] = Percentile(frames, 50, &TimedGame::Frame::allocations);
-}
-
-void FrameDraw(benchmark::State& state) {
-  TimedGame game;
-  game.EnterBusiestLevel();
-  game.ShowWindow();
-  game.Play("wait 0.1");
-  const Frames frames = game.Chase(state.max_iterations);
-  Report(state, frames);
+  state.counters["cores_ms"] = MeanMilliseconds(frames, &TimedGame::Frame::allThreadsSeconds);
+  state.counters["worst_ms"] = Percentile(frames, 100, &TimedGame::Frame::seconds) * 1000;
   state.counters["draw_calls"] = Percentile(frames, 100, [](const auto& frame) { return frame.drawn.drawCalls; });
   state.counters["triangles"] = Percentile(frames, 100, [](const auto& frame) { return frame.drawn.triangles; });
   state.counters["peak_mb"] = PeakResidentMegabytes();
 }
 
-void LevelLoad(benchmark::State& state) {
-  TimedGame game;
-  game.EnterBusiestLevel();
-  game.ShowWindow();
-  const auto load = [&game] {
-    Scenes().Load("GamePlay");
-    game.TakeFrames();
-    for (int frame = 0; frame < kLoadFrames; ++frame) game.GetSession().Frame();
+std::span<const TimedGame::Frame> LastLoad(const Frames& frames) {
+  const auto last = std::find_if(frames.rbegin(), frames.rend(), std::mem_fn(&TimedGame::Frame::loadedScene));
+  return {&*last, kLoadFrames};
+}
+
+/// Runs first, while nothing has been read yet.
+void StartToMenu(benchmark::State& state) {
+  for (auto _ : state) {
+    const double start = Now() - secondsBeforeMain;
+    TimedGame game({.realTime = true});
+    game.Launch();
+    state.SetIterationTime(Now() - start - kSplashWait);
+  }
+}
+
+/// Runs next, while no level has been read yet. The player goes straight through the menu and the objective screen.
+void FirstLevelLoad(benchmark::State& state) {
+  for (auto _ : state) {
+    TimedGame game({});
+    game.Launch();
+    game.Enter(level, !brief);
     const Frames frames = game.TakeFrames();
-    return std::accumulate(frames.begin(), frames.end(), 0.0, [](double sum, auto& f) { return sum + f.seconds; });
+    state.SetIterationTime(Sum(LastLoad(frames), &TimedGame::Frame::seconds));
+    state.counters["thread_ms"] = Sum(LastLoad(frames), &TimedGame::Frame::ownThreadSeconds) * 1000;
+  }
+}
+
+void FrameSimulate(benchmark::State& state) {
+  TimedGame game({.draws = false});
+  game.Launch();
+  game.Enter(level, !brief);
+  const Frames frames = game.Chase(state.max_iterations);
+  Report(state, frames);
+  state.counters["allocations"] = Percentile(frames, 50, &TimedGame::Frame::allocations);
+}
+
+/// The whole frame, its simulation included.
+void FrameDraw(benchmark::State& state) {
+  TimedGame game({});
+  game.Launch();
+  game.Enter(level, !brief);
+  ReportDrawn(state, game.Chase(state.max_iterations));
+}
+
+/// Of the screen to which those commands lead from the menu.
+void ScreenDraw(benchmark::State& state, const char* commands) {
+  TimedGame game({});
+  game.Launch();
+  game.Play(fmt::format("wait 0.6; {}; wait 1", commands));
+  game.TakeFrames();
+  for (int frame = 0; frame < state.max_iterations; ++frame) game.GetSession().Frame();
+  ReportDrawn(state, game.TakeFrames());
+}
+
+void LevelLoad(benchmark::State& state) {
+  TimedGame game({});
+  game.Launch();
+  game.Enter(level, !brief);
+  const auto load = [&game] {
+    Scenes().Load(Scenes().ActiveScene());
+    for (int frame = 0; frame < kLoadFrames; ++frame) game.GetSession().Frame();
+    return Sum(LastLoad(game.TakeFrames()), &TimedGame::Frame::seconds);
   };
-  state.counters["first_ms"] = load() * 1000;  // with shaders to compile and pictures to decode
   for (int warmUp = 0; warmUp < 4; ++warmUp) load();
   const double heapBefore = HeapMegabytes();
   for (auto _ : state) state.SetIterationTime(load());
@@ -96,24 +142,38 @@ double AssetMegabytes() {
   return bytes / 1e6;
 }
 
-void Register(const char* name, void (*run)(benchmark::State&), int iterations) {
-  benchmark::RegisterBenchmark(name, run)->Iterations(iterations)->UseManualTime()->Unit(benchmark::kMillisecond);
+void Register(const char* name, int iterations, auto run, auto... arguments) {
+  benchmark::RegisterBenchmark(name, run, arguments...)
+      ->Iterations(iterations)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
 }
 
 }  // namespace
 }  // namespace fm::bench
 
-/// With --brief, only enough of each to show that it runs.
 int main(int argc, char** argv) try {
   using namespace fm::bench;
+  secondsBeforeMain = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
   benchmark::Initialize(&argc, argv);
-  const bool brief = argc == 2 && std::string_view(argv[1]) == "--brief";
-  if (!brief && benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
+  for (const char* argument : std::span(argv + 1, argv + argc)) {
+    if (std::string_view(argument) == "--brief") {
+      brief = true;
+    } else if (std::sscanf(argument, "--level=%d.%d", &level.episode, &level.number) != 2) {
+      fmt::print(stderr, "usage: bench [--brief] [--level=EPISODE.LEVEL] [--benchmark_...]\n");
+      return 2;
+    }
+  }
   benchmark::AddCustomContext("assets_mb", fmt::format("{:.1f}", AssetMegabytes()));
-  Register("start_to_menu", StartToMenu, 1);
-  Register("frame_simulate", FrameSimulate, brief ? 300 : 10000);
-  Register("frame_draw", FrameDraw, brief ? 30 : 3600);
-  Register("level_load", LevelLoad, brief ? 2 : 100);
+  const int screenFrames = brief ? 5 : 200;
+  Register("start_to_menu", 1, StartToMenu);
+  Register("first_level_load", 1, FirstLevelLoad);
+  Register("frame_simulate", brief ? 300 : 10000, FrameSimulate);
+  Register("frame_draw", brief ? 30 : 3600, FrameDraw);
+  Register("level_load", brief ? 2 : 100, LevelLoad);
+  Register("menu_draw", screenFrames, ScreenDraw, "wait 0");
+  Register("panel_draw", screenFrames, ScreenDraw, "tap Supplies");
+  Register("teaser_draw", screenFrames, ScreenDraw, "tap TeaserButton; video finish; until scene GamePlayTeaserMode");
   benchmark::RunSpecifiedBenchmarks();
   return 0;
 } catch (const std::exception& problem) {

@@ -2,7 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <chrono>
+#include <ctime>
 
 #include "bench/memory.h"
 #include "characters/teacher/neighbour_controller.h"
@@ -12,12 +12,12 @@
 #include "platform/desktop/display.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/render/camera.h"
+#include "platform/scene/scene_manager.h"
 #include "playtest/script/script.h"
 
 namespace fm::bench {
 namespace {
 
-constexpr int kBusiestLevel = 1;
 /// Slower than the player, so that the chase never ends.
 constexpr float kPursuitSpeed = 1.5f;
 
@@ -27,16 +27,27 @@ const char* const kTour =
 
 struct EnoughFrames {};
 
+double Read(clockid_t clock) {
+  timespec time{};
+  clock_gettime(clock, &time);
+  return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) / 1e9;
+}
+
 }  // namespace
 
-double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
+double Now() { return Read(CLOCK_MONOTONIC); }
 
-TimedGame::TimedGame(Pace pace)
-    : session_({.realTime = pace == Pace::RealTime, .quiet = true, .runFrame = [this](Engine& engine, double seconds) {
+TimedGame::TimedGame(Setting setting)
+    : draws_(setting.draws),
+      session_({.realTime = setting.realTime, .quiet = true, .runFrame = [this](Engine& engine, double seconds) {
                   RunFrame(engine, seconds);
                 }}) {
-  Play(fmt::format("set is_privacy_policy_shown 1; set is_Game_Played_First_Time 0; set ITLP0 1; set LevelLocked1 {}",
-                   kBusiestLevel));
+  constexpr int kEpisodes = 4;
+  constexpr int kMostLevels = 13;
+  Play("set is_privacy_policy_shown 1; set is_Game_Played_First_Time 0; set TeaserModeFirstEntry 0");
+  for (int episode = 1; episode <= kEpisodes; ++episode)
+    Play(fmt::format("set LevelLocked{} {}", episode, kMostLevels));
+  for (int slot = 0; slot < kMostLevels; ++slot) Play(fmt::format("set ITLP{} 1", slot));
 }
 
 void TimedGame::Play(const std::string& commands) {
@@ -47,21 +58,33 @@ void TimedGame::Play(const std::string& commands) {
   }
 }
 
-void TimedGame::ShowWindow() {
-  drawing_ = true;
-  session_.Configure([] { Use<Engine>().Add<Display>(WindowOptions{.offscreen = true}); });
+void TimedGame::Launch() {
+  preloading_ = PreloadLevels();
+  session_.Configure([this] {
+    if (draws_) Use<Engine>().Add<Display>(WindowOptions{.offscreen = true});
+    Scenes().onSceneLoaded.Add([this](const std::string& /*name*/) { ++sceneLoads_; });
+  });
+  Play("start; until event MainMenu");
 }
 
-void TimedGame::EnterBusiestLevel() { Play(fmt::format("start; until event MainMenu; enter 1 {}", kBusiestLevel)); }
+void TimedGame::Enter(Level level, bool drawingTheWay) {
+  const bool draws = std::exchange(draws_, draws_ && drawingTheWay);
+  Play(fmt::format("enter {} {}", level.episode, level.number));
+  draws_ = draws;
+}
 
 void TimedGame::RunFrame(Engine& engine, double seconds) {
   if (beforeFrame_) beforeFrame_();
+  const int sceneLoads = sceneLoads_;
   const uint64_t allocations = AllocationCount();
+  const double allThreads = Read(CLOCK_PROCESS_CPUTIME_ID);
+  const double ownThread = Read(CLOCK_THREAD_CPUTIME_ID);
   const double start = Now();
-  engine.RunFrame(seconds, drawing_);
-  if (drawing_) Use<Display>().GetWindow().Finish();
-  frames_.push_back(
-      {Now() - start, AllocationCount() - allocations, drawing_ ? Use<Display>().Counts() : DrawCounts{}});
+  engine.RunFrame(seconds, draws_);
+  if (draws_) Use<Display>().GetWindow().Finish();
+  frames_.push_back({Now() - start, Read(CLOCK_THREAD_CPUTIME_ID) - ownThread,
+                     Read(CLOCK_PROCESS_CPUTIME_ID) - allThreads, AllocationCount() - allocations,
+                     draws_ ? Use<Display>().Counts() : DrawCounts{}, sceneLoads_ != sceneLoads});
 }
 
 std::vector<TimedGame::Frame> TimedGame::Chase(size_t frameCount) {

@@ -14,19 +14,31 @@ class TimedGame {
  public:
   struct Frame {
     double seconds;
+    /// Processor time, which says more than the clock does on a busy machine.
+    double ownThreadSeconds;
+    double allThreadsSeconds;
     uint64_t allocations;
     DrawCounts drawn;
+    bool loadedScene;
   };
-  enum class Pace { Fastest, RealTime };
+  struct Setting {
+    bool draws = true;  // as far as to the last pixel
+    bool realTime = false;
+  };
+  struct Level {
+    int episode;
+    int number;
+  };
 
   /// A returning player with every level open, before the launch.
-  explicit TimedGame(Pace pace = Pace::Fastest);
+  explicit TimedGame(Setting setting);
 
   /// Lines of a script, separated by semicolons.
   void Play(const std::string& commands);
-  /// From now on frames are drawn, as far as to the last pixel.
-  void ShowWindow();
-  void EnterBusiestLevel();
+  /// Launches the game as its entry does, and waits for the menu.
+  void Launch();
+  /// Without `drawingTheWay` it is much quicker, but nothing is warmed up.
+  void Enter(Level level, bool drawingTheWay);
   /// Tours the house with the teacher at the player's heels and her inset on, and measures that many frames.
   std::vector<Frame> Chase(size_t frameCount);
 
@@ -39,7 +51,9 @@ class TimedGame {
 
   std::vector<Frame> frames_;
   std::function<void()> beforeFrame_;
-  bool drawing_ = false;
+  bool draws_;
+  int sceneLoads_ = 0;
+  std::jthread preloading_;
   playtest::Session session_;
 };
 
