@@ -54,6 +54,7 @@ def roam(place, ways, number):
     arguments = ["--seed", number, "--fps", chance.choice([30, 30, 60])] if is_free else []
     steps = arrival + further
     if not further:
+        steps = [step for step in steps if "CURRENTBALANCE" not in step]  # the script's own purse and its sums
         steps.insert(steps.index("start"), "set CURRENTBALANCE 3000")  # for the shops, and for rematches
     # Now and then it may wander off, so that the ways between the places are trodden too.
     stays = not given.long or chance.random() < 0.9

@@ -23,7 +23,7 @@ std::string AttachStage(GLuint program, GLenum stage, std::string_view prelude, 
   return log.data();
 }
 
-/// The driver keeps half a megabyte for each stage that stays attached.
+/// A linked program no longer needs its stages, and the driver can free them only once they are detached.
 void DetachStages(GLuint program) {
   std::array<GLuint, 2> shaders{};
   glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
