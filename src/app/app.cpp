@@ -9,6 +9,7 @@
 namespace fm {
 
 std::jthread PreloadLevels() {
+  // Not the teaser's figure, which would take memory from every level: it is read when the teaser opens, like its set.
   PreloadModels({"house", "cast"});
   return PreloadContent("templates");
 }

@@ -8,8 +8,8 @@ namespace {
 /// The art scripts list the cast's states and props apart from the code's enumerations.
 class CastTest : public GameTest {
  protected:
-  static Animator& Figure(const std::string& name) {
-    return *Build("{model: cast/" + name + ", Animator: {graph: " + name + "}}").Get<Animator>();
+  static Animator& Figure(const std::string& model, const std::string& graph) {
+    return *Build("{model: " + model + ", Animator: {graph: " + graph + "}}").Get<Animator>();
   }
 
   static void ExpectStates(Animator& animator, const char* parameter, int layer, const EnumTable& states) {
@@ -22,7 +22,7 @@ class CastTest : public GameTest {
 };
 
 TEST_F(CastTest, MordraHasEveryStateFaceAndProp) {
-  Animator& animator = Figure("mordra");
+  Animator& animator = Figure("cast/mordra", "mordra");
   ExpectStates(animator, "State", 0, EnumTableOf(Enemy_States()));
   ExpectStates(animator, "FaceState", static_cast<int>(AnimationLayerNames::FaceLayer),
                EnumTableOf(Enemy_Face_States()));
@@ -34,7 +34,7 @@ TEST_F(CastTest, MordraHasEveryStateFaceAndProp) {
 
 TEST_F(CastTest, ASecondSlapStartsTheReactionOver) {
   constexpr int kSlapFromLeft = 2;
-  Animator& animator = Figure("mordra_teaser");
+  Animator& animator = Figure("teaser/mordra", "mordra_teaser");
   for (const int state : {kSlapFromLeft, 0}) {
     animator.SetInteger("State", state);
     animator.Step(0.5f);

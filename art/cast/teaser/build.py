@@ -31,10 +31,10 @@ def dressed():
 
 
 def build():
-    export_figure(dressed(), CLIPS.values(), "cast/mordra_teaser")
+    export_figure(dressed(), CLIPS.values(), "teaser/mordra")
     write_animator("mordra_teaser", "teaser", f"""
 # TeaserAnimationEvents takes the events.
-model: cast/mordra_teaser
+model: teaser/mordra
 parameters: {{State: Int, RotateRight: Trigger, RotateLeft: Trigger, Dizzy: Trigger, Stand: Trigger}}
 layers:
   - start: IDLE

@@ -8,7 +8,8 @@
 namespace fm {
 namespace {
 
-// Of the full textures. With its mipmaps a texel takes a little over five bytes. A graphics card has memory of its own.
+// Of the full textures. With its mipmaps a texel takes a little over five bytes, or half that when packed. A graphics
+// card has memory of its own.
 constexpr int64_t kTexelsInSoftware = 2'000'000;
 constexpr int64_t kTexelsOnCard = 32'000'000;
 /// Frames. What was needed as lately as this stays, whatever it takes.
@@ -19,16 +20,17 @@ constexpr float kHalfSuffices = 1.07f;
 
 int64_t TexelsOf(const gl::Texture& texture) { return int64_t{texture.Size().x} * texture.Size().y; }
 
-gl::Mipmaps Read(const SurfacePictures::Source& picture, bool halved) {
+gl::Mipmaps Read(const SurfacePictures::Source& picture, bool halved, bool packs) {
   Bitmap bitmap =
       picture->encoded.empty() ? Bitmap::Load(picture->name) : Bitmap::Decode(picture->encoded, picture->name);
   bitmap.Premultiply();
-  return gl::MakeMipmaps(halved ? bitmap.Halved() : std::move(bitmap));
+  return gl::MakeMipmaps(halved ? bitmap.Halved() : std::move(bitmap), packs);
 }
 
 }  // namespace
 
-SurfacePictures::SurfacePictures() : mostTexels_(gl::IsSoftware() ? kTexelsInSoftware : kTexelsOnCard) {}
+SurfacePictures::SurfacePictures()
+    : packs_(gl::IsSoftware()), mostTexels_(packs_ ? kTexelsInSoftware : kTexelsOnCard) {}
 
 void SurfacePictures::BeginFrame() {
   ++frame_;
@@ -64,7 +66,7 @@ const gl::Texture& SurfacePictures::Get(const Source& picture, float uvPerPixel)
   }
   entry.lastNeeded = frame_;
   if (entry.full) return *entry.full;
-  if (!entry.half) return entry.full.emplace(Read(picture, false), picture->repeats);
+  if (!entry.half) return entry.full.emplace(Read(picture, false, packs_), picture->repeats);
   StartReading(entry, entry.full);
   return *entry.half;
 }
@@ -82,7 +84,8 @@ SurfacePictures::Entry& SurfacePictures::EntryFor(const Source& picture) {
 
 void SurfacePictures::StartReading(Entry& entry, std::optional<gl::Texture>& into) {
   if (readings_.size() >= kMostReadings || std::ranges::count(readings_, &into, &Reading::into) > 0) return;
-  readings_.push_back({&entry, &into, std::async(std::launch::async, Read, entry.source, &into == &entry.half)});
+  readings_.push_back(
+      {&entry, &into, std::async(std::launch::async, Read, entry.source, &into == &entry.half, packs_)});
 }
 
 }  // namespace fm

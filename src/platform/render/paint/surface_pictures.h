@@ -13,7 +13,8 @@ namespace fm {
 
 /// The textures of the pictures in the world, with premultiplied alpha. The whole house's would not fit the memory
 /// that the game may take. So a picture that was prepared is kept at half its size, and read in full on another thread
-/// when it is seen from near by; the full ones that were not needed for longest are dropped.
+/// when it is seen from near by; the full ones that were not needed for longest are dropped. In software, opaque
+/// pictures are packed in 16 bits.
 class SurfacePictures {
  public:
   using Source = std::shared_ptr<const SurfacePicture>;
@@ -48,7 +49,9 @@ class SurfacePictures {
   std::unordered_map<std::string, Entry*> byName_;
   std::list<Reading> readings_;
   int64_t frame_ = 0;
-  int64_t mostTexels_;
+  /// Opaque pictures, where the driver keeps them in main memory.
+  const bool packs_;
+  const int64_t mostTexels_;
 };
 
 }  // namespace fm
