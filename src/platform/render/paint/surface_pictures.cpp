@@ -14,7 +14,7 @@ constexpr int64_t kTexelsInSoftware = 2'000'000;
 constexpr int64_t kTexelsOnCard = 32'000'000;
 /// Frames. What was needed as lately as this stays, whatever it takes.
 constexpr int64_t kRecently = 20;
-constexpr size_t kMostReadings = 2;
+constexpr size_t kMostReadings = 1;  // each holds a decoded picture and its halvings
 /// Where a pixel covers as many texels of the half-sized texture, the shader would not look at the full one.
 constexpr float kHalfSuffices = 1.07f;
 
