@@ -9,6 +9,11 @@
 namespace fm {
 namespace {
 
+/// Of the mixed lightmaps that are kept, at four bytes each: about half the house's. Those drawn longest ago give way.
+constexpr int64_t kMostTexels = 2'000'000;
+/// Frames. What was drawn as lately as this stays, whatever it takes.
+constexpr int64_t kRecently = 20;
+
 /// Slowly changing levels cause a new mix only when the step can be seen.
 LightLevels Stepped(const LightLevels& levels) {
   constexpr float kSteps = 64;
@@ -53,16 +58,33 @@ void Lightmaps::BeginFrame() {
   for (auto& [path, entry] : entries_) {
     if (entry.lastMixed < frame_ - kFramesToSettle) entry.terms.reset();
   }
+  KeepToBudget();
   if (!mixing_ || !IsReady(mixing_->mixed)) return;
   Mixing done = *std::exchange(mixing_, std::nullopt);
   if (done.entry->lastMixed < done.begun) done.entry->Store(done.mixed.get(), done.levels);
 }
 
+void Lightmaps::KeepToBudget() {
+  keptTexels_ = 0;
+  Entry* oldest = nullptr;
+  for (auto& [path, entry] : entries_) {
+    if (!entry.texture) continue;
+    keptTexels_ += int64_t{entry.texture->Size().x} * entry.texture->Size().y;
+    if (!oldest || entry.lastDrawn < oldest->lastDrawn) oldest = &entry;
+  }
+  if (keptTexels_ <= kMostTexels || oldest->lastDrawn >= frame_ - kRecently) return;
+  keptTexels_ -= int64_t{oldest->texture->Size().x} * oldest->texture->Size().y;
+  oldest->texture.reset();
+  oldest->gaveWay = true;
+}
+
 const gl::Texture& Lightmaps::Get(const std::string& path, const LightLevels& levels) {
   Entry& entry = entries_[path];
+  entry.lastDrawn = frame_;
   const LightLevels stepped = Stepped(levels);
   if (entry.texture && entry.levels == stepped) return *entry.texture;
 
+  entry.gaveWay = false;
   if (!entry.terms) entry.terms = Terms::Load(path);
   entry.Store(MixLightmaps(entry.terms->day, entry.terms->lamp, stepped), stepped);
   entry.lastMixed = frame_;
@@ -73,6 +95,8 @@ bool Lightmaps::Prepare(const std::string& path, const LightLevels& levels) {
   Entry& entry = entries_[path];
   const LightLevels stepped = Stepped(levels);
   if (entry.texture && entry.levels == stepped) return true;
+  // One that gave way, or would make another give way, waits until it is drawn.
+  if (!entry.texture && (entry.gaveWay || keptTexels_ >= kMostTexels)) return true;
   if (mixing_) return false;
   mixing_.emplace(&entry, stepped, frame_, std::async(std::launch::async, [path, stepped] {
     const Terms terms = Terms::Load(path);

@@ -13,7 +13,8 @@ namespace fm {
 /// Adds a day and a lamp lightmap, each at its level. All three hold sqrt(light / 4).
 Bitmap MixLightmaps(const Bitmap& day, const Bitmap& lamp, const LightLevels& levels);
 
-/// Keeps each lightmap mixed for the present levels, so that a pixel costs one look-up and not two.
+/// Keeps each lightmap mixed for the present levels, so that a pixel costs one look-up and not two. The house's would
+/// take more memory than the game may, so those that were drawn longest ago give way once a budget is full.
 class Lightmaps {
  public:
   void BeginFrame();
@@ -21,6 +22,8 @@ class Lightmaps {
   const gl::Texture& Get(const std::string& path, const LightLevels& levels);
   /// Has it mixed on another thread before it is seen, and tells whether that is done.
   bool Prepare(const std::string& path, const LightLevels& levels);
+  /// Of the textures that are kept, as the frame began.
+  int64_t KeptTexels() const { return keptTexels_; }
 
  private:
   struct Terms {
@@ -37,6 +40,8 @@ class Lightmaps {
     /// Kept only while the levels are changing before the player's eyes.
     std::optional<Terms> terms;
     int64_t lastMixed = -1;  // the frame in which `Get` did
+    int64_t lastDrawn = -1;  // the frame in which `Get` was last asked for it
+    bool gaveWay = false;    // to the budget; it is mixed again only when it is drawn
   };
   struct Mixing {
     Entry* entry;
@@ -45,9 +50,12 @@ class Lightmaps {
     std::future<Bitmap> mixed;
   };
 
+  void KeepToBudget();
+
   std::unordered_map<std::string, Entry> entries_;
   std::optional<Mixing> mixing_;
   int64_t frame_ = 0;
+  int64_t keptTexels_ = 0;
 };
 
 }  // namespace fm
