@@ -86,15 +86,10 @@ Texture::Texture(std::span<const Texels> mipmaps, bool repeats)
   for (int level = 0; level < std::ssize(mipmaps); ++level) WriteLevel(level, mipmaps[level], {0, 0});
 }
 
-void Texture::Write(const Texels& texels, glm::ivec2 corner) {
-  if (texels.packed != packed_) throw std::logic_error("texels packed otherwise than their texture");
-  Bind();
-  WriteLevel(0, texels, corner);
-}
-
 void Texture::Write(const Bitmap& bitmap, glm::ivec2 corner) {
+  if (packed_) throw std::logic_error("an RGBA bitmap written into a packed texture");
   Bind();
-  if (packed_) return WriteLevel(0, Texels::Of(bitmap, true), corner);
+  // Rows of four-byte texels meet any alignment.
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                   bitmap.bytes.data());
 }

@@ -32,8 +32,7 @@ class Texture {
   explicit Texture(const Bitmap& bitmap, bool repeats = false);
   Texture(std::span<const Texels> mipmaps, bool repeats);
 
-  /// Overwrites the rectangle whose top left corner is `corner`. The texels must be packed as the texture is.
-  void Write(const Texels& texels, glm::ivec2 corner = glm::ivec2(0));
+  /// Overwrites the rectangle whose top left corner is `corner` of a texture that is not packed.
   void Write(const Bitmap& bitmap, glm::ivec2 corner = glm::ivec2(0));
   void Bind(int unit = 0) const;
 
