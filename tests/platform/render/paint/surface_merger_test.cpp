@@ -92,8 +92,8 @@ class SurfaceMergerTest : public GameTest {
     return window.Capture();
   }
 
-  /// Draws them as the scenery is drawn, and again each on its own, and expects the same picture and triangles.
-  /// Gives the draw calls of the first.
+  /// Draws them as the scenery is drawn, and again each on its own as the figures are, and expects the same picture
+  /// and triangles. Gives the draw calls of the first.
   int DrawCallsMerged(std::vector<Surface> surfaces) {
     const Bitmap merged = Shoot(surfaces);
     const DrawCounts mergedCounts = counts;

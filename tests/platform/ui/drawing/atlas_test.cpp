@@ -139,7 +139,9 @@ TEST_F(AtlasTest, LettersAndPicturesFoundBeforeTheAtlasIsRenewedAreFoundAgainOnT
     for (char32_t code = U'A'; code <= U'Z'; ++code) textures.Find(code, 100 + step % 60, 0);
     EXPECT_EQ(letterShown().bytes, letter.bytes) << step;
     EXPECT_EQ(pictureShown().bytes, picture.bytes) << step;
-    renewals += std::exchange(letterUv, textures.Find(U'g', 40, 2).uv) != letterUv;
+    const Area uv = textures.Find(U'g', 40, 2).uv;
+    renewals += uv != letterUv;
+    letterUv = uv;
   }
   EXPECT_EQ(renewals, 4);
   EXPECT_EQ(textures.Letters().Size(), glm::ivec2(2048));
