@@ -1,5 +1,6 @@
 #include "platform/render/paint/surface_merger.h"
 
+#include <algorithm>
 #include <glm/gtc/matrix_inverse.hpp>
 
 namespace fm {
@@ -42,7 +43,11 @@ void SurfaceMerger::Clear() {
 void SurfaceMerger::Add(const Surface& surface, std::span<const uint32_t> indices, Vec3 key) {
   const Mesh& mesh = *surface.mesh;
   if (copies_.size() < mesh.places.size()) copies_.resize(mesh.places.size());
-  ++addition_;
+  if (++addition_ == 0) {
+    // After some billions of additions the count comes round, and the marks that it left would count again.
+    std::ranges::fill(copies_, Copy{});
+    addition_ = 1;
+  }
   const glm::mat3 turn(surface.toWorld);
   const glm::mat3 normalTurn = glm::inverseTranspose(turn);
   const Vec3 shift(surface.toWorld[3]);
