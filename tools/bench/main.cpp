@@ -25,7 +25,7 @@ constexpr double kSplashWait = 0.5;  // seconds
 constexpr int kLoadFrames = 3;
 
 /// The busiest, unless --level names another.
-TimedGame::Level level{1, 7};
+TimedGame::Level level{2, 3};
 /// Only enough of each benchmark to show that it runs.
 bool brief = false;
 /// What loading the program and its libraries took.
