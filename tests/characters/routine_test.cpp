@@ -50,7 +50,8 @@ TEST_F(RoutineTest, SheSitsOnTheSeatAndLeavesItForwards) {
 TEST_F(RoutineTest, ChainsStayTogetherAndChanceKeepsOffThemAndOffTheScript) {
   Begin({PlaceBowlOnKitchenLowerTable, yawn});
   TaskManager& tasks = *Teacher().taskManager;
-  for (const TaskName expected : {GrabBowlFromStoveTable, PlaceBowlOnKitchenLowerTable, yawn}) {
+  EXPECT_EQ(Day().nextTask->taskName, GrabBowlFromStoveTable);
+  for (const TaskName expected : {PlaceBowlOnKitchenLowerTable, yawn}) {
     EXPECT_EQ(tasks.GetNextTask()->taskName, expected);
   }
   Named("SitOnSofa1").Get<Task>()->isIterative = false;
@@ -64,14 +65,16 @@ TEST_F(RoutineTest, ChainsStayTogetherAndChanceKeepsOffThemAndOffTheScript) {
 }
 
 TEST_F(RoutineTest, ALevelsTaskReplacesTheHouses) {
-  Begin({yawn});
+  Open();
   const SceneObject& own = Build("{from: teacher/task, at: Kitchen/Centre, with: {task: yawn}}");
-  EXPECT_EQ(Teacher().taskManager->GetNextTask(), own.Get<Task>());
+  Hand({yawn});
+  EXPECT_EQ(Day().nextTask.Get(), own.Get<Task>());
 }
 
 TEST_F(RoutineTest, FindingNoTaskSheAsksAgain) {
-  Begin();
+  Open();
   Hub().enemyAI->enemyAI_Level = 20;
+  Hand({});
   RunSeconds(3);
   EXPECT_FALSE(Day().nextTask);
   Hub().enemyAI->enemyAI_Level = 1;
@@ -79,8 +82,10 @@ TEST_F(RoutineTest, FindingNoTaskSheAsksAgain) {
 }
 
 TEST_F(RoutineTest, TheOpeningViewOpensAndClosesOnceThoughItsTasksRepeat) {
-  Begin({yawn, StandAndCheckHerNail1, yawn, StandAndCheckHerNail1, yawn, SitOnSofa4});
+  Open();
   Hub().Level()->fullScreenStartTaskNum = 1;
+  Hand({yawn, StandAndCheckHerNail1, yawn, StandAndCheckHerNail1, yawn, SitOnSofa4});
+  EXPECT_TRUE(Day().isCameraEnlarged && !Hub().IsInputAllowed);
   RunFrames(3);
   EXPECT_TRUE(Day().isCameraEnlarged && !Hub().IsInputAllowed);
   const auto& history = Teacher().taskManager->trackOfDoneTasks;

@@ -6,11 +6,13 @@
 #include "core/tutorials/tutorials_handler.h"
 #include "front_end/energy/energy_manager.h"
 #include "front_end/store/store_menu.h"
+#include "front_end/widgets/toast.h"
 #include "interaction/doors/door_manual.h"
 #include "interaction/items/item_name.h"
 #include "platform/audio/audio_source.h"
 #include "platform/ui/button.h"
 #include "platform/ui/interface_system.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace fm {
@@ -111,6 +113,25 @@ TEST_F(HudTest, AWinWithdrawsTheOfferOfAnEscape) {
   Hud().ShowRevivePopup();
   Hud().ShowLevelWin();
   EXPECT_FALSE(Hud().revivePopup->IsActive());
+}
+
+TEST_F(HudTest, AToastCoversNoControlInAnyShapeOfWindow) {
+  for (const Vec2 screen : {Vec2(1280, 720), Vec2(960, 720), Vec2(1680, 720), Vec2(2560, 1440)}) {
+    SCOPED_TRACE(screen.x / screen.y);
+    Input().SetScreenSize(screen);
+    Toast::Show("Mordra is coming to look for you. Move!", 3);
+    RunFrames(1);
+    const Area toast = BoxOf(Named("Toast/Plate")).Bounds();
+    EXPECT_TRUE(Area::Around(screen / 2.0f, screen).Within(toast) == toast);
+    int controls = 0;
+    for (const Button* button : Scenes().FindAll<Button>()) {
+      if (!button->IsShown()) continue;
+      ++controls;
+      const Area overlap = BoxOf(button->Object()).Bounds().Within(toast);
+      EXPECT_TRUE(overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y) << button->Object().Path();
+    }
+    EXPECT_GT(controls, 10);
+  }
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ class LevelObjectTest : public QuietHouse {
   static inline const Vec3 kSpot{10, 0, -10.5f};
 
   LevelObjectTest() {
-    Begin();
+    Open();
     Day().Deactivate();
     Constant::CurrEP = 2;
   }

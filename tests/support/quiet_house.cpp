@@ -6,14 +6,21 @@
 
 namespace fm {
 
-void QuietHouse::Begin(const std::vector<TaskName>& script) {
+void QuietHouse::Open() {
   CentralVariables::GAME_TYPE = gType::single;
   Constant::CurrLevel = 1;
   Scenes().LoadNow(Constant::SCENE::GAME_PLAY);
   Hub().levelSpawner->levelEp1 = {{.name = "Trial", .levels = {Template("levels/trials/quiet_house")}}};
+  // The level would hand her its script, and she would take a task from it at once; a test hands its own below.
+  Day().isDeactive = true;
   RunFrames(1);
-  for (int number = 0; const TaskName task : script)
-    Teacher().taskManager->specificTasksInLevel.push_back({task, ++number});
+  Day().isDeactive = false;
+}
+
+void QuietHouse::Hand(const std::vector<TaskName>& script) {
+  std::vector<EnemyTasksInLevel> tasks;
+  for (int number = 0; const TaskName task : script) tasks.push_back({task, ++number});
+  Teacher().SetEnemyTasksForLevel(tasks);
 }
 
 bool QuietHouse::RunUntil(const std::function<bool()>& condition, float seconds) {

@@ -17,8 +17,15 @@ class QuietHouse : public GameTest {
  protected:
   explicit QuietHouse(uint64_t seed = 1) : GameTest(seed) {}
 
-  /// Loads the scene and runs its first frame. She takes her first task in the next.
-  void Begin(const std::vector<TaskName>& script = {});
+  /// Loads the scene and runs its first frame, and hands her the script: she takes its first task at once.
+  void Begin(const std::vector<TaskName>& script = {}) {
+    Open();
+    Hand(script);
+  }
+  /// Loads the scene and runs its first frame, in which the level is built, with her still waiting for a script.
+  void Open();
+  /// Hands her the script as a level does.
+  static void Hand(const std::vector<TaskName>& script);
   /// False when the time ran out first.
   bool RunUntil(const std::function<bool()>& condition, float seconds = 60);
   bool RunUntilShe(Enemy_States state, float seconds = 60);

@@ -73,6 +73,12 @@ void WayPointMovement::OnStarted() {
   if (GameManager::Instance && !playerObject) playerObject = GameManager::Instance->player;
 }
 
+void WayPointMovement::Begin() {
+  StopRoutine(step_);
+  step_ = {};
+  if (!isDeactive && !isHoldingPlayer) MoveToNextTask();
+}
+
 // Two pending steps would skip a task, which may be the one that the level needs.
 void WayPointMovement::StartStep(float waitTime) {
   StopRoutine(step_);

@@ -26,6 +26,8 @@ class WayPointMovement : public Component {
   static void Describe(Type<WayPointMovement>& type);
 
   // --- The routine ---
+  /// Her first task begins at once, so that a level which opens on her view shows it from its very first frame.
+  void Begin();
   void Init(float startDelay) { StartStep(startDelay); }
   virtual void MoveToNextTask();
   /// Sends her to the current task.

@@ -84,7 +84,7 @@ void NeighbourController::OnStarted() {
 
 void NeighbourController::SetEnemyTasksForLevel(const std::vector<EnemyTasksInLevel>& tasks) {
   taskManager->SetLevelSpecificTasks(tasks);
-  wayPointMovement->Init(0);
+  wayPointMovement->Begin();
   EnableSecondaryCamera();
 }
 

@@ -134,9 +134,10 @@ void LevelSpawner::CreateLevel() {
     hub.wayPointMovement->maxDistanceFromPLayer = level.DistanceFromPlayerForRandomMovement;
     hub.neighbourController->NavAgent->speed = level.EnemySpeed;
   }
-  hub.neighbourController->SetEnemyTasksForLevel(level.enemyTasksInLevels);
   hub.chockeyLockManager->LockChockeys(level.chockeysToLock);
   level.onBuilt.Raise();
+  // Last, since her first task may take the screen for the opening view, and what the level has built may stop her.
+  hub.neighbourController->SetEnemyTasksForLevel(level.enemyTasksInLevels);
   Start(SecureHouseLater());
 }
 

@@ -2,11 +2,13 @@
 
 #include "platform/platform.h"
 #include "platform/ui/opacity.h"
+#include "platform/ui/rect.h"
 #include "platform/ui/text.h"
 
 namespace fm {
 
 REGISTER_COMPONENT(Toast);
+REGISTER_COMPONENT(ToastPlace);
 
 void Toast::Describe(Type<Toast>& type) {
   type.Field("label", &Toast::label_).Required();
@@ -18,6 +20,7 @@ void Toast::Show(const std::string& message, float hideDelay) {
   current->label_->text = message;
   current->opacity_->alpha = 1;
   current->hideDelay_ = hideDelay;
+  current->Settle();
 }
 
 bool Toast::isActive() const { return opacity_->alpha > 0; }
@@ -25,13 +28,34 @@ bool Toast::isActive() const { return opacity_->alpha > 0; }
 void Toast::OnCreated() {
   current = this;
   opacity_->alpha = 0;
+  const Rect& plate = *opacity_->Object().Get<Rect>();
+  ownOffset_ = plate.Offset();
+  ownSize_ = plate.size;
+}
+
+void Toast::Settle() {
+  SceneObject& plateObject = opacity_->Object();
+  Rect& plate = *plateObject.Get<Rect>();
+  const ToastPlace* place = ToastPlace::shown.Get();
+  if (place) {
+    plate.size = place->Object().Get<Rect>()->Size();
+    SetScreenPosition(plateObject, ScreenPositionOf(place->Object()));
+  } else {
+    plate.size = ownSize_;
+    plate.SetOffset(ownOffset_);
+  }
 }
 
 void Toast::OnFrame() {
   if (!isActive()) return;
+  Settle();  // the window may change, or the place go
   // Each unit of delay lasts a hundred frames at 60 a second.
   constexpr float kSecondsPerUnit = 100.0f / 60;
   opacity_->alpha = hideDelay_ > 0 ? opacity_->alpha - Clock().RealDelta() / (hideDelay_ * kSecondsPerUnit) : 0;
+}
+
+void ToastPlace::OnDisabled() {
+  if (shown.Get() == this) shown = nullptr;
 }
 
 }  // namespace fm

@@ -5,6 +5,7 @@
 namespace fm {
 
 class Opacity;
+class Rect;
 class Text;
 
 /// One line of text over everything, which fades by itself. A new one replaces the last.
@@ -21,9 +22,23 @@ class Toast : public Component {
   void OnFrame() override;
 
  private:
+  /// Over the shown place, if there is one, else where it was made.
+  void Settle();
+
   Ref<Text> label_;
   Ref<Opacity> opacity_;
   float hideDelay_ = 1;
+  Vec2 ownOffset_, ownSize_;
+};
+
+/// Where toasts show while it is shown, in its size: a screen whose controls fill the foot keeps them clear of those.
+class ToastPlace : public Component {
+ public:
+  static void Describe(Type<ToastPlace>& /*type*/) {}
+  static inline Ref<ToastPlace>& shown = LaunchState<Ref<ToastPlace>>();
+
+  void OnEnabled() override { shown = this; }
+  void OnDisabled() override;
 };
 
 }  // namespace fm

@@ -63,10 +63,7 @@ void StepThroughMenu(Session& session, int episode, int level) {
 
 void EnterLevel(Session& session, int episode, int level) {
   const double end = session.Seconds() + kPatience;
-  // The controls show in a level's very first frame, before its opening view takes them away.
-  const auto isThere = [&] { return Scenes().ActiveScene() == Constant::SCENE::OfEpisode(episode); };
-  for (bool wasThere = isThere(); !wasThere || !Thumbs::HaveControl();) {
-    wasThere = isThere();
+  while (Scenes().ActiveScene() != Constant::SCENE::OfEpisode(episode) || !Thumbs::HaveControl()) {
     if (session.Seconds() > end) throw StepFailed(fmt::format("the player has no control after {:g} s", kPatience));
     if (Scenes().ActiveScene() == Constant::SCENE::MAIN_MENU) {
       StepThroughMenu(session, episode, level);
