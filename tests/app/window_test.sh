@@ -2,8 +2,10 @@
 # The shipped program in a real window. Clicks reach buttons before and after a resize, and keys quit it in order.
 # Started again, it is clicked through the story into level 1, where the keyboard walks to the door and opens it.
 set -u
+# A desktop has a session bus. Without one, the window's library tries to launch a bus from inside the game, while the
+# loading threads run: the attempt leaks, and under the sanitizers the forked child may hang on the allocator's lock.
 if [[ -z ${FRIGHTMARK_IN_XVFB:-} ]]; then
-  FRIGHTMARK_IN_XVFB=1 exec xvfb-run --auto-servernum --server-args="-screen 0 1600x1000x24" bash "$0" "$@"
+  FRIGHTMARK_IN_XVFB=1 exec dbus-run-session -- xvfb-run --auto-servernum --server-args="-screen 0 1600x1000x24" bash "$0" "$@"
 fi
 program=$1/frightmark
 XDG_DATA_HOME=$(mktemp -d)

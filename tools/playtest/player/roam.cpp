@@ -114,8 +114,17 @@ class Roamer {
   /// What a person would try in a corner that no path leads out of: every direction, upright and crouched.
   void Struggle() {
     for (int attempt = 0; attempt < 24 && IsConfined(); ++attempt) {
-      if (Button* crouch = FindUsableButton("HUD.Toggle_Crouch"); crouch && attempt % 8 == 0) Tap(session_, *crouch);
+      if (attempt % 8 == 0) ToggleCrouch();
       Blunder(AngleAxis(45.0f * static_cast<float>(attempt), kUp) * kForward, 4);
+    }
+  }
+
+  /// In a level one button crouches and stands. In the match one sits down and another stands up, and one who sits
+  /// cannot walk.
+  void ToggleCrouch() {
+    for (const char* toggle : {"HUD.Toggle_Crouch", "MultiplayerUIController.OnStandPressed",
+                               "MultiplayerUIController.OnSitPressed"}) {
+      if (Button* button = FindUsableButton(toggle)) return Tap(session_, *button);
     }
   }
 
