@@ -122,8 +122,8 @@ class Roamer {
   /// In a level one button crouches and stands. In the match one sits down and another stands up, and one who sits
   /// cannot walk.
   void ToggleCrouch() {
-    for (const char* toggle : {"HUD.Toggle_Crouch", "MultiplayerUIController.OnStandPressed",
-                               "MultiplayerUIController.OnSitPressed"}) {
+    for (const char* toggle :
+         {"HUD.Toggle_Crouch", "MultiplayerUIController.OnStandPressed", "MultiplayerUIController.OnSitPressed"}) {
       if (Button* button = FindUsableButton(toggle)) return Tap(session_, *button);
     }
   }
