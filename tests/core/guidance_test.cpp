@@ -115,5 +115,23 @@ TEST_F(Guidance, TheTutorialsTurnEndsAlsoAcrossNorth) {
   EXPECT_NEAR(pivot.Euler().y, 90, 1);
 }
 
+TEST_F(Guidance, AnArrowKeepsOverTheTopOfTheSolidThingItPointsAt) {
+  Build(R"({name: Shelf, children: [
+    {name: Jar, position: [2, 1, 3], rotation: [0, 90, 0], children: [
+      {BoxCollider: {center: [0.1, 0.2, 0], size: [0.1, 0.4, 0.1]}},
+      {BoxCollider: {isTrigger: true, size: [2, 2, 2]}}]},
+    {name: Mark, position: [0, 1, 0]},
+    {name: JarArrow, from: levels/arrow, with: {over: Jar}},
+    {name: MarkArrow, from: levels/arrow, with: {over: Mark}}]})");
+  const SceneObject& arrow = Named("JarArrow");
+  RunFrames(1);
+  EXPECT_LT(glm::distance(arrow.Position(), Vec3(2, 1.4f, 2.9f)), 1e-4f);
+  EXPECT_LT(glm::distance(Named("MarkArrow").Position(), Vec3(0, 1, 0)), 1e-4f);
+
+  Named("Jar").SetPosition({5, 0, 5});
+  RunFrames(1);
+  EXPECT_LT(glm::distance(arrow.Position(), Vec3(5, 0.4f, 4.9f)), 1e-4f);
+}
+
 }  // namespace
 }  // namespace fm
