@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "characters/routine/way_point_movement.h"
 #include "core/guidance/hint_manager.h"
 #include "core/guidance/hint_rows.h"
@@ -131,6 +133,23 @@ TEST_F(Guidance, AnArrowKeepsOverTheTopOfTheSolidThingItPointsAt) {
   Named("Jar").SetPosition({5, 0, 5});
   RunFrames(1);
   EXPECT_LT(glm::distance(arrow.Position(), Vec3(5, 0.4f, 4.9f)), 1e-4f);
+}
+
+// Seen from near, looking down at a thing, an arrow high over it hides behind the instruction line.
+TEST_F(Guidance, AnArrowOfAnySizeDipsToJustOverItsThing) {
+  Build(R"({name: Table, children: [
+    {name: Paper, BoxCollider: {size: [0.3, 0.02, 0.3]}},
+    {name: Small, from: levels/arrow, with: {over: Paper, size: 0.35}},
+    {name: Large, from: levels/arrow, with: {over: Paper, size: 1.2}}]})");
+  for (const char* name : {"Small/Tip", "Large/Tip"}) {
+    float lowest = 1;
+    for (int frame = 0; frame < 90; ++frame) {
+      RunFrames(1);
+      lowest = std::min(lowest, Named(name).Position().y - 0.01f);
+    }
+    EXPECT_GT(lowest, 0.01f) << name;
+    EXPECT_LT(lowest, 0.06f) << name;
+  }
 }
 
 }  // namespace
