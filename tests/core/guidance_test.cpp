@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "characters/routine/way_point_movement.h"
 #include "core/guidance/hint_manager.h"
 #include "core/guidance/hint_rows.h"
@@ -113,6 +115,41 @@ TEST_F(Guidance, TheTutorialsTurnEndsAlsoAcrossNorth) {
   pivot.SetEuler({0, 90, 0});
   RunSeconds(0.5);
   EXPECT_NEAR(pivot.Euler().y, 90, 1);
+}
+
+TEST_F(Guidance, AnArrowKeepsOverTheTopOfTheSolidThingItPointsAt) {
+  Build(R"({name: Shelf, children: [
+    {name: Jar, position: [2, 1, 3], rotation: [0, 90, 0], children: [
+      {BoxCollider: {center: [0.1, 0.2, 0], size: [0.1, 0.4, 0.1]}},
+      {BoxCollider: {isTrigger: true, size: [2, 2, 2]}}]},
+    {name: Mark, position: [0, 1, 0]},
+    {name: JarArrow, from: levels/arrow, with: {over: Jar}},
+    {name: MarkArrow, from: levels/arrow, with: {over: Mark}}]})");
+  const SceneObject& arrow = Named("JarArrow");
+  RunFrames(1);
+  EXPECT_LT(glm::distance(arrow.Position(), Vec3(2, 1.4f, 2.9f)), 1e-4f);
+  EXPECT_LT(glm::distance(Named("MarkArrow").Position(), Vec3(0, 1, 0)), 1e-4f);
+
+  Named("Jar").SetPosition({5, 0, 5});
+  RunFrames(1);
+  EXPECT_LT(glm::distance(arrow.Position(), Vec3(5, 0.4f, 4.9f)), 1e-4f);
+}
+
+// Seen from near, looking down at a thing, an arrow high over it hides behind the instruction line.
+TEST_F(Guidance, AnArrowOfAnySizeDipsToJustOverItsThing) {
+  Build(R"({name: Table, children: [
+    {name: Paper, BoxCollider: {size: [0.3, 0.02, 0.3]}},
+    {name: Small, from: levels/arrow, with: {over: Paper, size: 0.35}},
+    {name: Large, from: levels/arrow, with: {over: Paper, size: 1.2}}]})");
+  for (const char* name : {"Small/Tip", "Large/Tip"}) {
+    float lowest = 1;
+    for (int frame = 0; frame < 90; ++frame) {
+      RunFrames(1);
+      lowest = std::min(lowest, Named(name).Position().y - 0.01f);
+    }
+    EXPECT_GT(lowest, 0.01f) << name;
+    EXPECT_LT(lowest, 0.06f) << name;
+  }
 }
 
 }  // namespace
