@@ -13,11 +13,15 @@ void HintArrow::Describe(Type<HintArrow>& type) { type.Field("over", &HintArrow:
 
 Vec3 HintArrow::Spot() const {
   std::optional<Bounds> box;
-  for (const Collider* shape : over->GetAllInChildren<Collider>()) {
-    if (shape->isTrigger) continue;
-    const Bounds bounds = shape->WorldBounds();
-    box = box ? Bounds{glm::min(box->least, bounds.least), glm::max(box->greatest, bounds.greatest)} : bounds;
-  }
+  // It runs every frame, so it gathers nothing into a list.
+  over->Visit(Search::Active, [&box](const SceneObject& object) {
+    for (const Component* component : object.Components()) {
+      const auto* shape = dynamic_cast<const Collider*>(component);
+      if (!shape || shape->isTrigger) continue;
+      const Bounds bounds = shape->WorldBounds();
+      box = box ? Bounds{glm::min(box->least, bounds.least), glm::max(box->greatest, bounds.greatest)} : bounds;
+    }
+  });
   if (!box) return over->Position();
   return {box->Center().x, box->greatest.y, box->Center().z};
 }
