@@ -95,6 +95,15 @@ TEST_F(HouseTest, StairsAndThePoolAreWalkedBothWaysButTheWorldCannotBeLeft) {
   }
 }
 
+TEST_F(HouseTest, TheWaysBetweenFurnitureAreWideEnoughToWalk) {
+  // Between the chair at the dining table's east end and the plant by the sideboard, towards the serving door.
+  const std::pair<Vec3, Vec3> aisles[] = {{{8.9f, 0, 2.5f}, {8.9f, 0, 4.2f}}};
+  for (const auto& [one, other] : aisles) {
+    EXPECT_LT(Miss(one, other), 0.1f) << fmt::format("from {}, {}", one.x, one.z);
+    EXPECT_LT(Miss(other, one), 0.1f) << fmt::format("from {}, {}", other.x, other.z);
+  }
+}
+
 TEST_F(HouseTest, CupboardsAndDrawersShowWhatIsInThemOnlyWhenOpen) {
   const auto nearestStand = [&](const SceneObject& item) -> const SceneObject& {
     return *std::ranges::min(AllEndingIn({"Stand"}), {}, [&](const SceneObject* stand) {

@@ -41,7 +41,7 @@ def furnish(room):
             ornaments.sconce()
     with room.wall("west", 2.45):
         ornaments.switch()
-    with put(9.4, 3.3):
+    with put(9.55, 3.3):
         ornaments.plant(1.3, BLUE)
     with room.wall("south", 4.6, z=2.1):
         ornaments.wall_clock(DARK)
