@@ -42,7 +42,9 @@ std::optional<Area> Atlas::Add(const Bitmap& bitmap) {
   return Area{(corner + Vec2(0, bitmap.size.y)) / whole, (corner + Vec2(bitmap.size.x, 0)) / whole};
 }
 
-void Atlas::MakeRoom() { Renew(std::min(2 * texture_->Size().y, kGreatestHeight)); }
+void Atlas::Grow() { Renew(std::min(2 * texture_->Size().y, kGreatestHeight)); }
+
+void Atlas::Clear() { Renew(texture_->Size().y); }
 
 void Atlas::Reset() { Renew(kLeastHeight); }
 

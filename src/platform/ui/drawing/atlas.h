@@ -13,11 +13,13 @@ class Atlas {
  public:
   Atlas() { Reset(); }
 
-  /// Copies the bitmap in, and gives its texture coordinates. None when it is full: draw what is pending, `MakeRoom`,
+  /// Copies the bitmap in, and gives its texture coordinates. None when it is full: draw what is pending, make room,
   /// and ask again.
   std::optional<Area> Add(const Bitmap& bitmap);
   /// Empties it, and enlarges it if it may.
-  void MakeRoom();
+  void Grow();
+  /// Empties it, and keeps its size.
+  void Clear();
   /// Empty and small.
   void Reset();
   const gl::Texture& Texture() const { return *texture_; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/base/data_files.h"
 #include "platform/content/codec.h"
@@ -13,6 +14,9 @@ namespace {
 /// Pixels. A larger picture has a texture of its own.
 constexpr glm::ivec2 kLargestOnAtlas{510, 270};
 constexpr int kFramesKeptUnseen = 600;
+/// An atlas that fills again sooner than this after starting afresh is too small for what the screen shows. One that
+/// fills later has gathered what earlier screens showed, and starts afresh at its size.
+constexpr int kFramesToFillBeforeGrowing = 60;
 
 Node ReadSlices() {
   constexpr std::string_view kFile = "assets/pictures/slices.yaml";
@@ -84,7 +88,11 @@ PlacedPicture InterfaceTextures::Find(const Picture& picture, Vec2 pixels, Image
 Area InterfaceTextures::AddToAtlas(const Bitmap& bitmap) {
   if (const std::optional<Area> uv = atlas_.Add(bitmap)) return *uv;
   batch_.Flush();
-  atlas_.MakeRoom();
+  if (std::exchange(framesSinceFresh_, 0) < kFramesToFillBeforeGrowing) {
+    atlas_.Grow();
+  } else {
+    atlas_.Clear();
+  }
   ForgetAtlas();
   return atlas_.Add(bitmap).value();
 }
@@ -98,6 +106,7 @@ void InterfaceTextures::ForgetAtlas() {
 
 void InterfaceTextures::Forget() {
   atlas_.Reset();
+  framesSinceFresh_ = 0;
   ForgetAtlas();
   for (auto& [name, entry] : pictures_) {
     for (auto& [halvings, version] : entry.versions) version.framesLeft = 0;
@@ -105,6 +114,7 @@ void InterfaceTextures::Forget() {
 }
 
 void InterfaceTextures::EndFrame() {
+  ++framesSinceFresh_;
   for (auto& [name, entry] : pictures_) {
     for (auto& [halvings, version] : entry.versions) version.framesLeft -= version.texture.has_value();
     std::erase_if(entry.versions, [](const auto& version) { return version.second.framesLeft < 0; });

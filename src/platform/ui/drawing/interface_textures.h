@@ -51,6 +51,7 @@ class InterfaceTextures {
   Node slices_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::unordered_map<std::string, Entry> pictures_;
+  int framesSinceFresh_ = 0;  // since the atlas last started afresh
 };
 
 }  // namespace fm

@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/atlas.h"
 
 #include <random>
+#include <utility>
 
 #include "platform/render/window.h"
 #include "platform/ui/drawing/interface_textures.h"
@@ -106,7 +107,7 @@ TEST_F(AtlasTest, FillsWellThenGrowsToItsLargestAndThenStartsAfresh) {
       used += (bitmap.size.x + 2) * (bitmap.size.y + 2);
     }
     EXPECT_GT(used, 2048 * height * 11 / 20) << "pixels of letters and their rims";
-    atlas.MakeRoom();
+    atlas.Grow();
     expectFirst(refused);
   }
   atlas.Reset();
@@ -150,6 +151,30 @@ TEST_F(AtlasTest, LettersAndPicturesFoundBeforeTheAtlasIsRenewedAreFoundAgainOnT
   const Picture large("ui/wheel");
   EXPECT_NE(textures.Find(large, {640, 640}, ImageFit::Stretch).texture, &textures.Letters());
   EXPECT_EQ(textures.Find(large, {160, 160}, ImageFit::Stretch).texture, &textures.Letters());
+}
+
+TEST_F(AtlasTest, AnAtlasFilledOverManyScreensStartsAfreshAtItsSizeAndOneFilledByAScreenGrows) {
+  QuadBatch batch;
+  InterfaceTextures textures(batch);
+  auto renewed = [&, was = textures.Find(U'g', 40, 2).uv]() mutable {
+    const Area uv = textures.Find(U'g', 40, 2).uv;
+    return std::exchange(was, uv) != uv;
+  };
+  // A few new letters each frame, as screens come and go.
+  int frames = 0;
+  for (int letter = 0; !renewed() && frames < 2000; ++frames) {
+    for (const int end = letter + 5; letter < end; ++letter) textures.Find(U'A' + letter % 26, 20 + letter / 26, 0);
+    textures.EndFrame();
+  }
+  EXPECT_GT(frames, 60);
+  EXPECT_LT(frames, 2000) << "it never filled";
+  EXPECT_EQ(textures.Letters().Size(), glm::ivec2(2048, 512));
+
+  // One frame that shows more than it holds.
+  for (int size = 100; textures.Letters().Size().y == 512 && size < 400; ++size) {
+    for (char32_t code = U'A'; code <= U'Z'; ++code) textures.Find(code, size, 0);
+  }
+  EXPECT_EQ(textures.Letters().Size(), glm::ivec2(2048, 1024));
 }
 
 TEST_F(AtlasTest, WhatIsPendingIsDrawnBeforeTheAtlasGrows) {
