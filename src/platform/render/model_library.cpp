@@ -142,7 +142,7 @@ std::vector<Vec3> ModelLibrary::Triangles(const std::string& name, int mesh) {
   const Model& model = LoadModel(name);
   if (mesh < 0 || mesh >= std::ssize(model.meshes)) throw ContentError(fmt::format("{} has no mesh {}", name, mesh));
   std::vector<Vec3> corners;
-  for (const uint32_t vertex : model.meshes[mesh].indices)
+  for (const VertexIndex vertex : model.meshes[mesh].indices)
     corners.push_back(model.meshes[mesh].places[vertex].position);
   return corners;
 }

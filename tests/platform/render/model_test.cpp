@@ -44,6 +44,20 @@ TEST_F(ModelTest, MaterialsAreSharedUntilOneIsOwned) {
   EXPECT_EQ(second.GetMaterial()->Opacity(), 1);
 }
 
+TEST(ModelImport, AMeshWithMoreVerticesThanItsIndicesCountIsRefused) {
+  for (const size_t count : {kMostVertices, kMostVertices + 1}) {
+    Mesh mesh;
+    mesh.places.resize(count);
+    mesh.indices = {0, 1, static_cast<VertexIndex>(count - 1)};
+    mesh.submeshes.push_back({.indexCount = 3});
+    if (count == kMostVertices) {
+      EXPECT_NO_THROW(mesh.Finish());
+    } else {
+      EXPECT_THROW(mesh.Finish(), std::runtime_error);
+    }
+  }
+}
+
 TEST(ModelImport, ADamagedFileIsReadOrRefusedInOneLine) {
   const std::string whole = DataFiles::Read("assets/models/items/crowbar.glb");
   const std::string path = testing::TempDir() + "damaged_" + std::to_string(getpid()) + ".glb";

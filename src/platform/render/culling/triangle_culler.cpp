@@ -4,7 +4,7 @@
 
 namespace fm {
 
-std::span<const uint32_t> TriangleCuller::Cull(const Request& request) {
+std::span<const VertexIndex> TriangleCuller::Cull(const Request& request) {
   const bool resting = request.deformed.empty();
   candidates_.clear();
   for (const Cluster& cluster : request.submesh.clusters) {
@@ -15,10 +15,10 @@ std::span<const uint32_t> TriangleCuller::Cull(const Request& request) {
 
   if (indices_.size() < request.submesh.indexCount) indices_.resize(request.submesh.indexCount);
   const VertexPlace* const places = resting ? request.mesh.places.data() : request.deformed.data();
-  uint32_t* kept = indices_.data();
+  VertexIndex* kept = indices_.data();
   for (const Candidate& candidate : candidates_) {
-    const uint32_t* corners = &request.mesh.indices[candidate.cluster->firstIndex];
-    for (const uint32_t* const end = corners + candidate.cluster->indexCount; corners < end; corners += 3) {
+    const VertexIndex* corners = &request.mesh.indices[candidate.cluster->firstIndex];
+    for (const VertexIndex* const end = corners + candidate.cluster->indexCount; corners < end; corners += 3) {
       const Vec3& first = places[corners[0]].position;
       const Vec3 outward = glm::cross(places[corners[1]].position - first, places[corners[2]].position - first);
       // Always copying, and only sometimes advancing, avoids a branch that cannot be predicted.

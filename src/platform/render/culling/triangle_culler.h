@@ -24,7 +24,7 @@ class TriangleCuller {
   };
 
   /// The indices hold until the next call.
-  std::span<const uint32_t> Cull(const Request& request);
+  std::span<const VertexIndex> Cull(const Request& request);
 
  private:
   struct Candidate {
@@ -33,7 +33,7 @@ class TriangleCuller {
   };
 
   std::vector<Candidate> candidates_;
-  std::vector<uint32_t> indices_;
+  std::vector<VertexIndex> indices_;
 };
 
 }  // namespace fm

@@ -61,7 +61,7 @@ void AppendTriangles(const Numbers& indices, size_t first, size_t count, Mesh& m
     for (const size_t corner : {i, i + 2, i + 1}) {
       const auto vertex = static_cast<size_t>(indices.values[corner]);
       if (vertex >= count) throw std::runtime_error("a triangle names a vertex that is not there");
-      mesh.indices.push_back(static_cast<uint32_t>(first + vertex));
+      mesh.indices.push_back(static_cast<VertexIndex>(first + vertex));
     }
   }
 }
@@ -90,6 +90,7 @@ Mesh ReadMesh(const tinygltf::Model& file, const tinygltf::Mesh& source, int pla
     if (primitive.material >= plainMaterial) throw std::runtime_error("mesh " + source.name + " lacks its material");
     const size_t first = mesh.places.size();
     const size_t count = ReadNumbers(file, primitive.attributes.at("POSITION")).Count();
+    if (first + count > kMostVertices) throw std::runtime_error("mesh " + source.name + " has too many vertices");
     AppendVertices(file, primitive.attributes, count, mesh);
     for (size_t i = 0; i < primitive.targets.size(); ++i) {
       AppendShifts(file, primitive.targets[i], first, count, mesh.morphs.at(i));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <span>
+#include <stdexcept>
 
 namespace fm {
 namespace {
@@ -16,7 +17,7 @@ struct Triangle {
 int LongestAxis(Vec3 size) { return size.x >= size.y && size.x >= size.z ? 0 : size.y >= size.z ? 1 : 2; }
 
 /// Halves the triangles along their longest axis until few are left, and appends each such group as a cluster.
-void Split(std::span<Triangle> triangles, const Mesh& mesh, Submesh& submesh, std::vector<uint32_t>& sorted) {
+void Split(std::span<Triangle> triangles, const Mesh& mesh, Submesh& submesh, std::vector<VertexIndex>& sorted) {
   if (triangles.size() > kClusterTriangles) {
     Extent centers;
     for (const Triangle& triangle : triangles) centers.Add(triangle.center);
@@ -35,7 +36,7 @@ void Split(std::span<Triangle> triangles, const Mesh& mesh, Submesh& submesh, st
   cluster.firstIndex = static_cast<uint32_t>(sorted.size());
   cluster.indexCount = static_cast<uint32_t>(triangles.size() * 3);
   for (const Triangle& triangle : triangles) {
-    for (const uint32_t vertex : std::span(mesh.indices).subspan(triangle.firstIndex, 3)) {
+    for (const VertexIndex vertex : std::span(mesh.indices).subspan(triangle.firstIndex, 3)) {
       sorted.push_back(vertex);
       cluster.extent.Add(mesh.places[vertex].position);
     }
@@ -58,7 +59,8 @@ float UvPerMetre(const Mesh& mesh, const Submesh& submesh) {
 }  // namespace
 
 void Mesh::Finish() {
-  std::vector<uint32_t> sorted;
+  if (places.size() > kMostVertices) throw std::runtime_error("a mesh has more vertices than it can count");
+  std::vector<VertexIndex> sorted;
   sorted.reserve(indices.size());
   std::vector<Triangle> triangles;
   for (Submesh& submesh : submeshes) {

@@ -58,12 +58,17 @@ struct Morph {
   std::vector<Shift> shifts;  // only for the vertices that move
 };
 
+/// A corner of a triangle, among its mesh's vertices. Two bytes halve what the indices take, and a mesh of the game
+/// never has more vertices than they can count.
+using VertexIndex = uint16_t;
+constexpr size_t kMostVertices = 65536;
+
 /// Triangles in game axes. cross(b - a, c - a) points out of a triangle's front.
 struct Mesh {
   std::vector<VertexPlace> places;
   std::vector<VertexPaint> paints;
   std::vector<VertexWeights> weights;  // empty unless skinned
-  std::vector<uint32_t> indices;
+  std::vector<VertexIndex> indices;
   std::vector<Submesh> submeshes;
   std::vector<Morph> morphs;
   Extent extent;

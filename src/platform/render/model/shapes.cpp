@@ -21,9 +21,11 @@ void AddSheet(Mesh& mesh, int columns, int rows, auto addVertex) {
     for (int column = 0; column <= columns; ++column) {
       addVertex(Vec2(column, row) / Vec2(columns, rows));
       if (row == rows || column == columns) continue;
-      const uint32_t above = first + row * (columns + 1) + column;
-      const uint32_t below = above + columns + 1;
-      mesh.indices.insert(mesh.indices.end(), {above, above + 1, below + 1, above, below + 1, below});
+      const auto above = static_cast<VertexIndex>(first + row * (columns + 1) + column);
+      const auto below = static_cast<VertexIndex>(above + columns + 1);
+      const VertexIndex right = above + 1;
+      const VertexIndex belowRight = below + 1;
+      mesh.indices.insert(mesh.indices.end(), {above, right, belowRight, above, belowRight, below});
     }
   }
 }

@@ -32,7 +32,7 @@ std::optional<float> DistanceInView(const Surface& surface, const View& view) {
     if (cluster.extent.DistanceTo(eye) >= nearest || !frustum.Touches(cluster.extent)) continue;
     for (uint32_t first = cluster.firstIndex; first < cluster.firstIndex + cluster.indexCount; first += 3) {
       Extent triangle;
-      for (const uint32_t vertex : std::span(mesh.indices).subspan(first, 3))
+      for (const VertexIndex vertex : std::span(mesh.indices).subspan(first, 3))
         triangle.Add(mesh.places[vertex].position);
       if (const float distance = triangle.DistanceTo(eye); distance < nearest && frustum.Touches(triangle)) {
         nearest = distance;

@@ -40,7 +40,7 @@ void SurfaceMerger::Clear() {
   indices_.clear();
 }
 
-void SurfaceMerger::Add(const Surface& surface, std::span<const uint32_t> indices, Vec3 key) {
+void SurfaceMerger::Add(const Surface& surface, std::span<const VertexIndex> indices, Vec3 key) {
   const Mesh& mesh = *surface.mesh;
   if (copies_.size() < mesh.places.size()) copies_.resize(mesh.places.size());
   if (++addition_ == 0) {
@@ -59,7 +59,7 @@ void SurfaceMerger::Add(const Surface& surface, std::span<const uint32_t> indice
   const size_t first = indices_.size();
   indices_.resize(first + indices.size());
   uint32_t* next = indices_.data() + first;
-  for (const uint32_t vertex : indices) {
+  for (const VertexIndex vertex : indices) {
     Copy& copy = copies_[vertex];
     if (copy.addition != addition_) {
       copy = {addition_, static_cast<uint32_t>(places_.size())};

@@ -19,7 +19,7 @@ class SurfaceMerger {
 
   void Clear();
   /// Adds those triangles of the surface. `key` is where its key light comes from.
-  void Add(const Surface& surface, std::span<const uint32_t> indices, Vec3 key);
+  void Add(const Surface& surface, std::span<const VertexIndex> indices, Vec3 key);
 
   std::span<const VertexPlace> Places() const { return places_; }
   std::span<const VertexPaint> Paints() const { return paints_; }

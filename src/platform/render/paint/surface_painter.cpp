@@ -1,6 +1,7 @@
 #include "platform/render/paint/surface_painter.h"
 
 #include <cstddef>
+#include <type_traits>
 
 namespace fm {
 namespace {
@@ -50,7 +51,7 @@ bool SurfacePainter::Merges(const Surface& surface) const {
   return SurfaceMerger::Takes(surface) && (software_ || surface.submesh->indexCount <= kMostIndicesMergedForCard);
 }
 
-std::span<const uint32_t> SurfacePainter::TrianglesOf(const Surface& surface, const View& view) {
+std::span<const VertexIndex> SurfacePainter::TrianglesOf(const Surface& surface, const View& view) {
   const Submesh& submesh = *surface.submesh;
   if (!software_) return std::span(surface.mesh->indices).subspan(submesh.firstIndex, submesh.indexCount);
   return culler_.Cull({*surface.mesh, submesh, surface.deformed,
@@ -60,7 +61,7 @@ std::span<const uint32_t> SurfacePainter::TrianglesOf(const Surface& surface, co
 }
 
 void SurfacePainter::DrawAlone(const Surface& surface, const View& view) {
-  const std::span<const uint32_t> indices = TrianglesOf(surface, view);
+  const std::span<const VertexIndex> indices = TrianglesOf(surface, view);
   if (indices.empty()) return;
   MeshBuffers& buffers = BuffersFor(*surface.mesh);
   if (!surface.deformed.empty()) {
@@ -70,7 +71,7 @@ void SurfacePainter::DrawAlone(const Surface& surface, const View& view) {
   }
   buffers.deformed = !surface.deformed.empty();
   if (software_) Stream(buffers.indices, indices);
-  DrawTriangles(surface, view, software_ ? 0 : surface.submesh->firstIndex, indices.size());
+  DrawTriangles<VertexIndex>(surface, view, software_ ? 0 : surface.submesh->firstIndex, indices.size());
 }
 
 void SurfacePainter::DrawMerged(const Surface& first, const View& view) {
@@ -79,10 +80,12 @@ void SurfacePainter::DrawMerged(const Surface& first, const View& view) {
   Stream(mergedBuffers_.places, merger_.Places());
   Stream(mergedBuffers_.paints, merger_.Paints());
   Stream(mergedBuffers_.indices, merger_.Indices());
-  DrawTriangles(SurfaceMerger::Merged(first), view, 0, merger_.Indices().size());
+  DrawTriangles<uint32_t>(SurfaceMerger::Merged(first), view, 0, merger_.Indices().size());
 }
 
+template <class Index>
 void SurfacePainter::DrawTriangles(const Surface& surface, const View& view, size_t firstIndex, size_t indexCount) {
+  static_assert(std::is_same_v<Index, uint16_t> || std::is_same_v<Index, uint32_t>);
   BindTextures(surface);
   shaders_.try_emplace(SurfaceShader::VariantOf(surface), surface).first->second.Use(surface, view);
 
@@ -97,7 +100,8 @@ void SurfacePainter::DrawTriangles(const Surface& surface, const View& view, siz
   glFrontFace(mirrored != view.flipped ? GL_CCW : GL_CW);
 
   const auto count = static_cast<GLsizei>(indexCount);
-  glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex * sizeof(uint32_t)));
+  const GLenum type = sizeof(Index) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT;
+  glDrawElements(GL_TRIANGLES, count, type, reinterpret_cast<const void*>(firstIndex * sizeof(Index)));
   ++counts_.drawCalls;
   counts_.triangles += count / 3;
 }

@@ -35,10 +35,12 @@ class SurfacePainter {
 
   bool Merges(const Surface& surface) const;
   /// The triangles that can show; they hold until the next call.
-  std::span<const uint32_t> TrianglesOf(const Surface& surface, const View& view);
+  std::span<const VertexIndex> TrianglesOf(const Surface& surface, const View& view);
   void DrawAlone(const Surface& surface, const View& view);
   void DrawMerged(const Surface& first, const View& view);
   /// From the buffers that are bound.
+  /// Indices of the type given, from the bound buffer.
+  template <class Index>
   void DrawTriangles(const Surface& surface, const View& view, size_t firstIndex, size_t indexCount);
   MeshBuffers& BuffersFor(const Mesh& mesh);
   void BindTextures(const Surface& surface);

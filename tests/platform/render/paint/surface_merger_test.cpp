@@ -236,8 +236,8 @@ TEST_F(SurfaceMergerTest, KeepsApartWhatCannotShareADrawCall) {
 }
 
 TEST_F(SurfaceMergerTest, CopiesEachVertexOnceForEachSurface) {
-  const std::span<const uint32_t> all = sphere.indices;
-  const std::span<const uint32_t> half = all.first(all.size() / 2);
+  const std::span<const VertexIndex> all = sphere.indices;
+  const std::span<const VertexIndex> half = all.first(all.size() / 2);
   SurfaceMerger merger;
   for (int frame = 0; frame < 2; ++frame) {
     merger.Clear();
