@@ -3,6 +3,7 @@
 #include "core/state/constant.h"
 #include "core/state/preference_manager.h"
 #include "multiplayer/connection/match_connection_manager.h"
+#include "multiplayer/connection/match_event_handler.h"
 #include "multiplayer/match/game_manager_multiplayer.h"
 #include "multiplayer/screens/countdown.h"
 #include "multiplayer/screens/multiplayer_ui_controller.h"
@@ -37,6 +38,8 @@ void ConnectingPopupTextHandling::Describe(Type<ConnectingPopupTextHandling>& ty
   type.Field("MessageText", &Self::MessageText).Required();
   type.Field("texts", &Self::texts);
   type.Field("mtimerText", &Self::mtimerText).Required();
+  type.Field("fallbackText", &Self::fallbackText).Required();
+  type.Field("serverSilentText", &Self::serverSilentText);
   type.Field("RetryPanel", &Self::RetryPanel).Required();
   type.Field("waitingElements", &Self::waitingElements).Required();
   type.Field("versusElements", &Self::versusElements).Required();
@@ -51,7 +54,18 @@ void ConnectingPopupTextHandling::Describe(Type<ConnectingPopupTextHandling>& ty
   type.Action("InternetNotAvailable", &Self::InternetNotAvailable);
 }
 
+void ConnectingPopupTextHandling::OnEnabled() {
+  MatchEventHandler::ServerSilent.Add(this, &ConnectingPopupTextHandling::ServerSilent);
+  StartConnecting();
+}
+
+void ConnectingPopupTextHandling::OnDisabled() { MatchEventHandler::ServerSilent.RemoveAll(this); }
+
+void ConnectingPopupTextHandling::ServerSilent() { fallbackText->text = serverSilentText; }
+
 void ConnectingPopupTextHandling::StartConnecting() {
+  if (usualFallback_.empty()) usualFallback_ = fallbackText->text;
+  fallbackText->text = usualFallback_;  // a retry may find the server
   RetryPanel->SetActive(false);
   StopRoutines();
   Start(TimerForConnectingPopUp());

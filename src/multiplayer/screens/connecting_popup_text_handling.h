@@ -20,13 +20,17 @@ class ConnectingPopupTextHandling : public Component {
   void CancelBtnPressed();
   void InternetNotAvailable();
 
-  void OnEnabled() override { StartConnecting(); }
+  void OnEnabled() override;
+  void OnDisabled() override;
 
   Ref<MultiplayerUIController> multiplayerUIController;
   Ref<Text> MessageText;
   /// One for every three seconds; the last stays.
   std::vector<std::string> texts;
   Ref<Text> mtimerText;
+  /// The line under the message, which says what ends the wait; and what it says when no server answers.
+  Ref<Text> fallbackText;
+  std::string serverSilentText;
   Ref<SceneObject> RetryPanel;
   /// What only the wait shows, and what only the versus screen does.
   Ref<SceneObject> waitingElements, versusElements;
@@ -36,8 +40,11 @@ class ConnectingPopupTextHandling : public Component {
   Ref<Text> startingTimerText;
 
  private:
+  void ServerSilent();
   Routine TimerForConnectingPopUp();
   Routine ShowVersus();
+
+  std::string usualFallback_;
 };
 
 }  // namespace fm
