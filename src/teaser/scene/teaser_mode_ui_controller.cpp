@@ -17,9 +17,10 @@
 namespace fm {
 namespace {
 
-constexpr int kTimeLimit = 60;   // seconds
-constexpr int kYawnAt = 10;      // idle seconds
-constexpr int kKnockAfter = 18;  // idle seconds
+constexpr int kTimeLimit = 60;      // seconds
+constexpr float kClockHintFor = 3;  // seconds
+constexpr int kYawnAt = 10;         // idle seconds
+constexpr int kKnockAfter = 18;     // idle seconds
 constexpr int kKnockLine = 3;
 
 }  // namespace
@@ -45,6 +46,7 @@ void TeaserModeUIController::Describe(Type<TeaserModeUIController>& type) {
   type.Field("goBackConfirmationpopup", &T::goBackConfirmationpopup).Required();
   type.Field("lastLevels", &T::lastLevels);
   type.Field("secondsLeft", &T::secondsLeft).Required();
+  type.Field("clockHint", &T::clockHint).Required();
   type.Field("onGreetingOver", &T::onGreetingOver);
   type.Action("StartTimeOutRoutine", &T::StartTimeOutRoutine);
   type.Action("ShowTimeOverPopup", &T::ShowTimeOverPopup);
@@ -108,6 +110,8 @@ bool TeaserModeUIController::TutorialStartsTimeLimit() { return PreferenceManage
 
 Routine TeaserModeUIController::CheckTimeOut() {
   Log::Write("CheckingTime");
+  clockHint->SetActive(true);
+  Schedule([this] { clockHint->SetActive(false); }, kClockHintFor);
   const double end = Clock().ExactTime() + kTimeLimit;
   for (int left = kTimeLimit - 1; left >= 0; --left) {
     co_await Seconds(static_cast<float>(end - left - Clock().ExactTime()));
