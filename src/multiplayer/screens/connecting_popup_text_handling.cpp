@@ -45,6 +45,8 @@ void ConnectingPopupTextHandling::Describe(Type<ConnectingPopupTextHandling>& ty
   type.Field("versusElements", &Self::versusElements).Required();
   type.Field("myImage", &Self::myImage).Required();
   type.Field("OtherImage", &Self::OtherImage).Required();
+  type.Field("opponentLabel", &Self::opponentLabel).Required();
+  type.Field("botLabel", &Self::botLabel);
   type.Field("theifSprite", &Self::theifSprite).Required();
   type.Field("neighbourSprite", &Self::neighbourSprite).Required();
   type.Field("VSText", &Self::VSText).Required();
@@ -100,6 +102,8 @@ Routine ConnectingPopupTextHandling::ShowVersus() {
   const bool isIntruder = CentralVariables::GAME_MODE == MP_MODE::Theif;
   myImage->picture = isIntruder ? theifSprite : neighbourSprite;
   OtherImage->picture = isIntruder ? neighbourSprite : theifSprite;
+  if (usualOpponent_.empty()) usualOpponent_ = opponentLabel->text;
+  opponentLabel->text = CentralVariables::isLocalMultiplayer ? botLabel : usualOpponent_;
   waitingElements->SetActive(false);
   versusElements->SetActive(true);
   VSText->SetLocalScale({2.5f, 2.5f, 1});

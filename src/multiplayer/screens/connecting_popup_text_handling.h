@@ -35,6 +35,9 @@ class ConnectingPopupTextHandling : public Component {
   /// What only the wait shows, and what only the versus screen does.
   Ref<SceneObject> waitingElements, versusElements;
   Ref<Image> myImage, OtherImage;
+  /// The opponent's name on the versus screen, which the bot replaces with its own.
+  Ref<Text> opponentLabel;
+  std::string botLabel;
   Picture theifSprite, neighbourSprite;
   Ref<SceneObject> VSText;
   Ref<Text> startingTimerText;
@@ -44,7 +47,7 @@ class ConnectingPopupTextHandling : public Component {
   Routine TimerForConnectingPopUp();
   Routine ShowVersus();
 
-  std::string usualFallback_;
+  std::string usualFallback_, usualOpponent_;
 };
 
 }  // namespace fm
