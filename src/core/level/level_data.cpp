@@ -5,6 +5,7 @@
 #include "core/guidance/instructions_manager.h"
 #include "core/hud/hud.h"
 #include "core/state/constant.h"
+#include "core/state/preference_manager.h"
 #include "core/utility/object_lists.h"
 #include "interaction/inventory/inventory_list.h"
 #include "interaction/items/item_collection.h"
@@ -142,14 +143,25 @@ bool LevelData::Has(ItemName itemName) const {
   return std::ranges::count(takenItems_, itemName) + std::ranges::count(usedItems_, itemName) > 0;
 }
 
-int LevelData::StepForItems() const {
-  const auto has = [this](ItemName item) { return Has(item); };
-  int furthest = 0;
+template <class Holds>
+std::pair<int, ItemName> LevelData::FurthestStep(Holds holds) const {
+  std::pair<int, ItemName> furthest{0, ItemName{}};
   for (const auto& [item, step] : itemContextPairs) {
-    const bool lacksMore = step < std::ssize(steps) && !std::ranges::all_of(steps[step].needs, has);
-    if (Has(item) && !lacksMore) furthest = std::max(furthest, step);
+    const bool lacksMore = step < std::ssize(steps) && !std::ranges::all_of(steps[step].needs, holds);
+    if (holds(item) && !lacksMore && step > furthest.first) furthest = {step, item};
   }
   return furthest;
+}
+
+int LevelData::StepForItems() const {
+  return FurthestStep([this](ItemName item) { return Has(item); }).first;
+}
+
+std::optional<ItemName> LevelData::BroughtItemAhead() const {
+  const auto [step, item] =
+      FurthestStep([this](ItemName thing) { return Has(thing) || PreferenceManager::HasItemInStock(thing); });
+  if (step <= StepForItems() || Has(item)) return std::nullopt;
+  return item;
 }
 
 void LevelData::UpdateContextByItem(ItemName itemName) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "characters/routine/task_name.h"
 #include "core/guidance/hint.h"
 #include "core/level/lock_info.h"
@@ -55,6 +57,9 @@ class LevelData : public Component {
   void ContextByItemUse(ItemName itemName) { usedItems_.push_back(itemName); }
   /// The level's own item of that name, or null.
   ItemCollection* CheckForLevelBasedItem(ItemName itemName) const;
+  /// An item waiting in the backpack that would take the player past the first step, so that the first step's
+  /// directions to the level's own would send him the wrong way; none if he brought nothing of use.
+  std::optional<ItemName> BroughtItemAhead() const;
 
   void AddToFavourablePoints(bool favourable) { favourablePoints.push_back(favourable); }
   void RemoveFromFavourablePoints(bool favourable);
@@ -113,6 +118,9 @@ class LevelData : public Component {
  private:
   bool Has(ItemName itemName) const;
   int StepForItems() const;
+  /// The furthest step whose item the test passes, as long as the step's other needs pass it too.
+  template <class Holds>
+  std::pair<int, ItemName> FurthestStep(Holds holds) const;
 
   std::vector<ItemName> takenItems_;
   std::vector<ItemName> usedItems_;

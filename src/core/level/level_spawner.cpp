@@ -12,6 +12,7 @@
 #include "core/loading/loading_screen.h"
 #include "core/state/constant.h"
 #include "core/state/preference_manager.h"
+#include "interaction/inventory/inventory_list.h"
 #include "interaction/locks/chockey_lock_manager.h"
 #include "interaction/locks/door_lock_manager.h"
 #include "interaction/locks/window_lock_manager.h"
@@ -31,6 +32,17 @@ void AddMissing(std::vector<Info>& list, const std::vector<Info>& more, int Info
   for (const Info& info : more) {
     if (std::ranges::count(list, info.*index, index) == 0) list.push_back(info);
   }
+}
+
+/// The first step, unless the player bought something on the objective screen that takes him further: then the
+/// line tells him where it is, and taking it out moves the steps on as usual.
+void ShowFirstStep(const LevelData& level, InstructionsManager& line) {
+  line.ShowNextInstruction(0);
+  const std::optional<ItemName> brought = level.BroughtItemAhead();
+  const InventoryItem* item = brought ? InventoryList::instance->GetItem(*brought) : nullptr;
+  if (item)
+    line.ShowTextAtInstruction(
+        fmt::format("In your backpack: {}. Take it out: backpack button, or B.", item->inventoryName));
 }
 
 }  // namespace
@@ -126,7 +138,7 @@ void LevelSpawner::CreateLevel() {
   if (!level.assistantText.empty()) hud.Assistant->Get<Assistant>()->Say(level.assistantText);
   hud.instructionManager->SetInstructions(level.Instructions);
   PlaceCharacters();
-  if (level.giveInstructionInStart) hud.instructionManager->ShowNextInstruction(0);
+  if (level.giveInstructionInStart) ShowFirstStep(level, *hud.instructionManager);
 
   if (!level.wayPointsData.empty()) hub.wayPointMovement->wayPointsData = level.wayPointsData;
   if (level.isBotMode) {
