@@ -23,6 +23,7 @@ void PlayerController::Describe(Type<PlayerController>& type) {
   type.Field("movementController", &PlayerController::movementController).Required();
   type.Field("lookCamera", &PlayerController::lookCamera).Required();
   type.Field("playerPointForRaycasrFromEnemy", &PlayerController::playerPointForRaycasrFromEnemy);
+  type.Field("handsCamera", &PlayerController::handsCamera).Required();
   type.Field("_playerState", &PlayerController::_playerState);
   type.Action("ChangePlayerState", &PlayerController::ChangePlayerState);
   type.Action("StopPlayerMovementRotation", &PlayerController::StopPlayerMovementRotation);
@@ -98,6 +99,8 @@ void PlayerController::ResumePlayerMovementRotation() {
   ResumePlayerMovement();
   ResumePlayerRotation();
 }
+
+void PlayerController::ShowHands(bool shown) { handsCamera->SetActive(shown); }
 
 void PlayerController::OnTriggerEntered(Collider& other) {
   if (other.HasTag("ForwardTutorial") && PreferenceManager::getForwardTutorialValue() == 0) {

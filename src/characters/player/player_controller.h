@@ -29,6 +29,8 @@ class PlayerController : public Component {
   void ResumePlayerRotation();
   void StopPlayerMovementRotation();
   void ResumePlayerMovementRotation();
+  /// Shows or hides his arms and what they hold, as the first-person view draws them over the world.
+  void ShowHands(bool shown);
 
   void OnCreated() override;
   void OnTriggerEntered(Collider& other) override;
@@ -38,6 +40,8 @@ class PlayerController : public Component {
   Ref<LookCamera> lookCamera;
   /// What the teacher's sight aims at.
   Ref<SceneObject> playerPointForRaycasrFromEnemy;
+  /// The only view that draws his arms and what they hold.
+  Ref<SceneObject> handsCamera;
 
   Ref<InteractionWithView> _interactionWithView;
   Ref<ItemsHolder> itemsHolder;

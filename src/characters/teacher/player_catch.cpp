@@ -1,7 +1,6 @@
 #include "characters/teacher/player_catch.h"
 
 #include "characters/player/player_controller.h"
-#include "characters/player/player_model_controller.h"
 #include "characters/player/stunn_module.h"
 #include "characters/routine/way_point_movement.h"
 #include "characters/teacher/enemy_animation_controller.h"
@@ -54,7 +53,7 @@ void EndBotMatch(NeighbourController& teacher) {
 
 void Scold(NeighbourController& teacher) {
   GameManager& hub = *GameManager::Instance;
-  hub.playerController->playerModelController->Object().SetActive(false);
+  hub.playerController->ShowHands(false);
   teacher.SayOneOf(teacher.dialogueOnCatchPlayer, 0);
   hub.hintManager->HideHintPanel();
   hub.mhud->ToggleHudItems(false);

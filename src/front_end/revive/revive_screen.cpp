@@ -2,7 +2,6 @@
 
 #include "characters/player/movement_controller.h"
 #include "characters/player/player_controller.h"
-#include "characters/player/player_model_controller.h"
 #include "characters/routine/way_point_movement.h"
 #include "characters/teacher/alert_component.h"
 #include "characters/teacher/line_of_sight.h"
@@ -82,7 +81,7 @@ void ReviveScreen::ReviveAfterRad() {
 void ReviveScreen::FreePlayer() {
   const GameManager& hub = *GameManager::Instance;
   PlayerController& player = *hub.playerController;
-  player.playerModelController->Object().SetActive(true);
+  player.ShowHands(true);
   player.movementController->Toggle_Player_Sprint(false);
   hub.mhud->ToggleHudItems(true);
   hub.mhud->ToggleInventoryTrayCanvas(true);
