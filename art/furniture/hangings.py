@@ -7,7 +7,7 @@ import numpy as np
 from furniture import ornaments
 from furniture.palette import BLUE, CREAM, DARK, GOLD, GREEN, IRON, PINK, RED, WHITE, WOOD, YELLOW
 from furniture.workshop import hoop
-from house.shapes import about, ball, block, box, cylinder, polygon, tube
+from house.shapes import about, ball, block, box, cylinder, polygon, solid, tube
 from kit.placement import at
 
 
@@ -84,7 +84,9 @@ def herbs(count=4):
 
 
 def ivy(width, height):
-    """A trellis that stands on the ground, with roses."""
+    """A trellis that stands on the ground, with roses. Its roses stand out further than a wall keeps a player's eye
+    from it, so the trellis keeps him at arm's length itself."""
+    solid(about(width + 0.4), (0, 0.3), (0, height))
     for x in np.linspace(*about(width), 4):
         block(about(0.05, x), (0.05, 0.08), (0, height), WHITE, 0)
     for z in np.arange(0.6, height, 0.5):

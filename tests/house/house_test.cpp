@@ -104,6 +104,20 @@ TEST_F(HouseTest, TheWaysBetweenFurnitureAreWideEnoughToWalk) {
   }
 }
 
+TEST_F(HouseTest, ThePlayersEyeStaysOutOfTheRoseTrellisesOnTheOuterWalls) {
+  constexpr float kRoseDepth = 0.3f;  // how far the roses stand out from the wall
+  // Where each trellis that he can walk up to meets the wall, and the way out from it. The other two stand behind a
+  // hedge and a bush.
+  const std::pair<Vec3, Vec3> trellises[] = {{{-4.4f, 0, -0.15f}, -kForward},
+                                             {{4.4f, 0, -0.15f}, -kForward},
+                                             {{-3.2f, 0, 16.15f}, kForward},
+                                             {{-10.15f, 0, 9.3f}, -kRight}};
+  for (const auto& [foot, out] : trellises) {
+    // His eye is on his axis; any nearer, and the view would cut into the roses.
+    EXPECT_GT(Miss(foot + out * 1.5f, foot), kRoseDepth + 0.2f) << fmt::format("at {}, {}", foot.x, foot.z);
+  }
+}
+
 TEST_F(HouseTest, CupboardsAndDrawersShowWhatIsInThemOnlyWhenOpen) {
   const auto nearestStand = [&](const SceneObject& item) -> const SceneObject& {
     return *std::ranges::min(AllEndingIn({"Stand"}), {}, [&](const SceneObject* stand) {
