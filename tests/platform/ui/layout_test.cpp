@@ -56,11 +56,27 @@ std::vector<std::u32string> LinesOf(std::string_view text, float width) {
   return lines;
 }
 
-TEST(TextLayoutTest, BreaksBetweenWordsAndChineseLettersButNotBeforePunctuation) {
+TEST(TextLayoutTest, BreaksAsReadersExpect) {
   using Lines = std::vector<std::u32string>;
-  EXPECT_EQ(LinesOf("get caught now", 3.6f), (Lines{U"get", U"caught", U"now"}));
-  EXPECT_EQ(LinesOf("找到捕鼠器。", 5.2f), (Lines{U"找到捕鼠", U"器。"}));
-  EXPECT_EQ(LinesOf("a\n\nb\xe6\x89", 9), (Lines{U"a", U"", U"b"}));  // ends in half a letter
+  const struct {
+    const char* text;
+    float width;  // in text sizes; a Chinese letter is about one
+    Lines lines;
+  } cases[] = {
+      {"get caught now", 3.6f, {U"get", U"caught", U"now"}},
+      {"Find the key.", 4.5f, {U"Find the", U"key."}},         // English keeps its short last line
+      {"一二三四五，六七", 5.2f, {U"一二三四", U"五，六七"}},  // closing punctuation never starts a line
+      {"一二三(四五)六七", 4.2f, {U"一二三", U"(四五)", U"六七"}},
+      {"一二三「四五」", 4.2f, {U"一二三", U"「四五」"}},  // opening punctuation never ends one
+      {"找到捕鼠器。", 5.2f, {U"找到捕", U"鼠器。"}},      // no lone letter on the last line
+      {"一二三四，五。", 5.2f, {U"一二三", U"四，五。"}},
+      {"一二三四五\n六七八九十", 4.2f, {U"一二三", U"四五", U"六七八", U"九十"}},
+      {"一二三", 2.2f, {U"一二", U"三"}},  // the line above would be left with one
+      {"一二三四五", 4.2f, {U"一二三", U"四五"}},
+      {"扰乱电视，让Mordra看不到她最喜欢的恐怖节目.", 21, {U"扰乱电视，让Mordra看不到她最喜欢的恐怖", U"节目."}},
+      {"a\n\nb\xe6\x89", 9, {U"a", U"", U"b"}},  // ends in half a letter
+  };
+  for (const auto& [text, width, lines] : cases) EXPECT_EQ(LinesOf(text, width), lines) << text;
 }
 
 TEST_F(LayoutTest, ATextShrinksOnlyWhenItMust) {

@@ -25,7 +25,9 @@ class TextLayout {
     float width;
   };
 
-  /// Breaks at blanks and between Chinese letters, and inside a word only when it is longer than `width`.
+  /// Breaks at blanks and between Chinese letters, and inside a word only when it is longer than `width`. No line
+  /// begins with closing punctuation or ends with opening punctuation, and a paragraph does not end on a line that
+  /// holds one Chinese letter where the line above can spare it another.
   void Break(Font& font, std::string_view text, float width);
 
   const std::vector<Letter>& Letters() const { return letters_; }
@@ -35,6 +37,8 @@ class TextLayout {
   bool SplitsWord() const { return splitsWord_; }
 
  private:
+  /// Ends a paragraph's last line, after taking a letter from the line above to keep a lone one company.
+  void EndParagraph(Font& font, int firstLine, int begin, int end, float width);
   void EndLine(Font& font, int begin, int end);
 
   std::vector<Letter> letters_;
