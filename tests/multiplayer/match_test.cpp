@@ -4,9 +4,11 @@
 #include "multiplayer/bot/bot_teacher.h"
 #include "multiplayer/connection/match_event_handler.h"
 #include "multiplayer/screens/connecting_popup_text_handling.h"
+#include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
+#include "platform/ui/touch_pad.h"
 
 namespace fm {
 namespace {
@@ -225,6 +227,35 @@ TEST_F(MatchTest, APauseBeforeTheLaunchBringsNoControls) {
   EXPECT_FALSE(pauseAndResume());
   Launch();
   EXPECT_TRUE(pauseAndResume());
+}
+
+TEST_F(MatchTest, AMouseTiltsTheViewAsFarAsItTurnsItAndAFingerTiltsFaster) {
+  Launch();
+  SceneObject& pivot = *Match().myCam->Object().Parent();
+  const LookPad& pad = *Match().stickControls->GetInChildren<LookPad>(Search::All);
+  const auto turnBy = [&](const std::function<void()>& move) {
+    const Vec3 before = pivot.Euler();
+    move();
+    Pass(1);                                                                                    // nothing follows
+    return Vec2(DeltaAngle(before.y, pivot.Euler().y), DeltaAngle(pivot.Euler().x, before.x));  // right and up
+  };
+  const Vec2 byMouse = turnBy([this] {
+    Input().MoveMouse({20, 20});
+    Pass(0.1);
+  });
+  EXPECT_NEAR(byMouse.x, 20 * pad.degreesPerCount, 0.01f);
+  EXPECT_NEAR(byMouse.y, byMouse.x, 0.01f);
+
+  const Vec2 at = ScreenPositionOf(pad.Object());
+  const Vec2 byFinger = turnBy([&] {
+    Input().TouchDown(1, at);
+    Pass(0.1);
+    Input().TouchMove(1, at + Vec2(40));
+    Pass(0.1);
+    Input().TouchUp(1, at + Vec2(40));
+  });
+  EXPECT_GT(byFinger.x, 1);
+  EXPECT_NEAR(byFinger.y, byFinger.x * 1.5f, 0.01f);
 }
 
 TEST_F(MatchTest, TheBotRaisesTheAlarmInSightAndFollowsTheTrailOutOfIt) {

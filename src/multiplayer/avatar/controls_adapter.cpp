@@ -75,7 +75,8 @@ void ControlsAdapter::Restart(Vec3 position) {
 void ControlsAdapter::OnFrame() {
   if (!myCam || DisablePlayerControls) return;
   if (!isAlreadySit) player->Movement(MovementJoystick->Horizontal(), MovementJoystick->Vertical());
-  if (RotateJoystick->IsTouched()) myCam->rotate(RotateJoystick->Horizontal(), RotateJoystick->Vertical());
+  const LookPad& look = *RotateJoystick;
+  if (look.IsTouched()) myCam->rotate(look.Horizontal(), look.Vertical(), look.IsWorkedByMouse());
 }
 
 void ControlsAdapter::Halt() {

@@ -26,10 +26,10 @@ void LookCameraMultiplayer::Describe(Type<LookCameraMultiplayer>& type) {
   type.Field("highLimit", &LookCameraMultiplayer::highLimit).Within(0, 89);
 }
 
-void LookCameraMultiplayer::rotate(float rotationX, float rotationY) {
+void LookCameraMultiplayer::rotate(float rotationX, float rotationY, bool byMouse) {
   SceneObject& pivot = *Object().Parent();
   const Vec3 angles = pivot.Euler();
-  const float pitch = SignedAngle(angles.x) - rotationY * kPitchSpeed * Clock().Delta();
+  const float pitch = SignedAngle(angles.x) - rotationY * (byMouse ? RotationSpeed : kPitchSpeed) * Clock().Delta();
   pivot.SetEuler(
       {std::clamp(pitch, -highLimit, lowerLimit), angles.y + rotationX * RotationSpeed * Clock().Delta(), 0});
 }

@@ -18,8 +18,9 @@ class LookCameraMultiplayer : public Component {
  public:
   static void Describe(Type<LookCameraMultiplayer>& type);
 
-  /// One frame's turn by the look pad's axes.
-  void rotate(float rotationX, float rotationY);
+  /// One frame's turn by the look pad's axes. A finger tilts faster than it turns, to make up for a screen's short
+  /// way up; a mouse tilts as far as it turns, as every mouse look does.
+  void rotate(float rotationX, float rotationY, bool byMouse = false);
   /// Undoes whatever the last match and its ending did to the view.
   void Reset(float eyeHeight, Quat facing);
 

@@ -72,6 +72,8 @@ class LookPad : public TouchPad {
   static void TouchAnew();
 
   Vec2 Axes() const override;
+  /// The mouse works it, not a finger: its axes are the mouse's counts, alike across and up.
+  bool IsWorkedByMouse() const { return HeldBy() == Holder::Desktop; }
 
   void Drag(Vec2 position, Vec2 motion) override;
   void OnFixedStep() override;
