@@ -1,7 +1,9 @@
+#include "characters/player/look_camera.h"
 #include "characters/player/sprint.h"
 #include "core/hud/hud.h"
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
+#include "platform/ui/touch_pad.h"
 #include "support/quiet_house.h"
 
 namespace fm {
@@ -30,6 +32,8 @@ class PlayerTest : public QuietHouse {
     return Distance(start, Hub().player->Position());
   }
 
+  static const LookPad& Pad() { return *Hub().playerCam->Get<LookCamera>()->RotateJoystick; }
+
   bool WasHurt() const {
     return std::ranges::any_of(log, [](const std::string& line) { return line.starts_with("Jump Height: "); });
   }
@@ -51,6 +55,18 @@ TEST_F(PlayerTest, HeWalksAndLooksAlikeAtEveryRateAndWindowSize) {
     }
     Input().TouchUp(1, screen * Vec2(0.7f, 0.5f));
     EXPECT_NEAR(Hub().playerCam->Euler().y, 90 + 64, 2);
+
+    // A mouse turns by its counts, as far across as up, and the view stops when it does.
+    RunSeconds(1);
+    const Vec3 before = Hub().playerCam->Euler();
+    for (int frame = 0; frame < rate; ++frame) {
+      if (frame % 3 == 0) Input().MoveMouse({-10, 10});
+      RunFrames(1, 1.0 / rate);
+    }
+    RunSeconds(1);
+    const float degrees = static_cast<float>((rate + 2) / 3) * 10 * Pad().degreesPerCount;
+    EXPECT_NEAR(DeltaAngle(Hub().playerCam->Euler().y, before.y), degrees, 0.01f);
+    EXPECT_NEAR(DeltaAngle(Hub().playerCam->Euler().x, before.x), degrees, 0.01f);
   }
 }
 
