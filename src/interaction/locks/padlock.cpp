@@ -1,9 +1,12 @@
 #include "interaction/locks/padlock.h"
 
+#include "core/game_manager.h"
 #include "core/sound/sound_manager.h"
 #include "core/tutorials/tutorials_handler.h"
 #include "interaction/doors/closet_doors_open.h"
 #include "interaction/doors/door_manual.h"
+#include "interaction/inventory/inventory_manager.h"
+#include "interaction/items/item_collection.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/rigid_body.h"
 #include "platform/platform.h"
@@ -29,6 +32,11 @@ void Padlock::Lock(ItemName key, const MaterialRef& color) {
 
 bool Padlock::CheckDependency(const ItemCollection* item) const {
   return !isOpen_ && ItemPlacer::CheckDependency(item);
+}
+
+void Padlock::OnDetected(bool b) {
+  const InventoryManager* inventory = GameManager::Instance ? GameManager::Instance->inventoryManager.Get() : nullptr;
+  ItemPlacer::OnDetected(b && !CheckDependency(inventory ? inventory->currentItem.Get() : nullptr));
 }
 
 void Padlock::FallOff() {

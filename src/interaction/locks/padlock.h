@@ -13,6 +13,8 @@ class Padlock : public ItemPlacer {
   /// Shows it in that colour, and adds the key to those that open it.
   void Lock(ItemName key, const MaterialRef& color);
   bool CheckDependency(const ItemCollection* item) const override;
+  /// Its advice on where the key lies shows only while the hand holds nothing that opens it.
+  void OnDetected(bool b) override;
 
   std::vector<Ref<MeshRenderer>> coloredMeshes;
   std::vector<Ref<SceneObject>> shackles;

@@ -3,10 +3,12 @@
 #include "characters/teacher/neighbour_controller.h"
 #include "core/game_manager.h"
 #include "core/hud/hud.h"
+#include "interaction/doors/closet_doors_open.h"
 #include "interaction/doors/door_manual.h"
 #include "interaction/inventory/inventory_manager.h"
 #include "interaction/inventory/items_holder.h"
 #include "interaction/items/item_collection.h"
+#include "interaction/locks/padlock.h"
 #include "interaction/placers/item_placer.h"
 #include "interaction/props/environment_interactable.h"
 #include "interaction/surroundings.h"
@@ -27,6 +29,15 @@ SceneObject& OwnerOf(const Collider& collider) {
   const InteractableItem* whole = collider.Object().GetInParent<InteractableItem>();
   const bool isOutOfUse = whole && whole->objectCollider && !whole->objectCollider->IsEnabled();
   return whole && !isOutOfUse ? whole->Object() : collider.Object();
+}
+
+/// The padlock that hangs on a locked door or cupboard, or null.
+Padlock* LockOf(const DoorManual* door, const InteractableItem* prop) {
+  Padlock* lock = nullptr;
+  if (door && door->isLocked) lock = door->LockOnDoor;
+  if (const auto* cupboard = dynamic_cast<const ClosetDoorsOpen*>(prop); cupboard && cupboard->ChockeyLocked)
+    lock = cupboard->LockOnChockey;
+  return lock && lock->Object().IsActive() ? lock : nullptr;
 }
 
 }  // namespace
@@ -126,6 +137,10 @@ InteractionWithView::Targets InteractionWithView::TargetsOn(SceneObject& object)
     found.door = object.GetInParent<DoorManual>();
     found.canThrow = held && held->Object().Get<ItemHitReaction>() && object.GetInParent<NeighbourController>();
   }
+  // A locked door or cupboard opens only through its padlock, so the whole of it aims at the lock: a crosshair that
+  // lights on the leaf beside a small lock would otherwise promise a tap that only rattles it, or does nothing.
+  if (Padlock* lock = LockOf(found.door, found.item); lock && &lock->Object() != &object)
+    return TargetsOn(lock->Object());
   return found;
 }
 

@@ -10,7 +10,8 @@ class InteractableMultiplayer;
 class ItemPlacer;
 
 /// Finds out what the player is looking at, lights the crosshair for it and sees to it that a tap on the interact
-/// button does exactly one thing. A placer that takes the held item comes first, then a prop, an item and a door.
+/// button does exactly one thing. A placer that takes the held item comes first, then a prop, an item and a door. A
+/// locked door or cupboard stands for its padlock.
 class InteractionWithView : public Component {
  public:
   static void Describe(Type<InteractionWithView>& type);
