@@ -24,6 +24,8 @@ namespace fm {
 
 namespace {
 
+constexpr float kAimSlack = 0.04f;  // metres by which the view may miss a small item
+
 /// The object that a collider stands for: its own, or the usable thing of which it is a part, such as a drawer's front.
 SceneObject& OwnerOf(const Collider& collider) {
   const InteractableItem* whole = collider.Object().GetInParent<InteractableItem>();
@@ -100,7 +102,7 @@ void InteractionWithView::CheckWithRaycast() {
 
 InteractionWithView::Targets InteractionWithView::TargetsAlong(const Ray& ray, float reach) const {
   const std::optional<RayHit> hit = Physics().Raycast(ray, reach, layerContainingObjects);
-  if (!hit) return {};
+  if (!hit) return ItemGrazed(ray, reach);
   Targets found = TargetsOn(OwnerOf(*hit->collider));
   found.point = hit->point;
   // A placer's zone is only air. Unless it takes the held item, it hides no item or placer within it.
@@ -109,7 +111,21 @@ InteractionWithView::Targets InteractionWithView::TargetsAlong(const Ray& ray, f
     const Targets behind = TargetsAlong({ray.At(inside), ray.direction}, std::max(reach - inside, 0.0f));
     if (behind.placerMatches || dynamic_cast<ItemCollection*>(behind.item)) return behind;
   }
-  return found;
+  if (found.placerMatches || found.item || found.door || found.canThrow || found.giftBox) return found;
+  const Targets grazed = ItemGrazed(ray, std::min(hit->distance + kAimSlack, reach));
+  return grazed.item ? grazed : found;
+}
+
+InteractionWithView::Targets InteractionWithView::ItemGrazed(const Ray& ray, float reach) const {
+  // A key or a spoon is a few centimetres thick: a line that only grazes it, or passes through the gap in its ring,
+  // still means it.
+  if (Surroundings::MatchScreen()) return {};
+  const LayerMask items = LayerMask::Only(Layer::Named("Items"));
+  const std::optional<RayHit> hit = Physics().SphereCast(ray, kAimSlack, reach, items);
+  if (!hit) return {};
+  Targets found = TargetsOn(OwnerOf(*hit->collider));
+  found.point = hit->point;
+  return dynamic_cast<ItemCollection*>(found.item) ? found : Targets{};
 }
 
 InteractionWithView::Targets InteractionWithView::TargetsOn(SceneObject& object) {

@@ -50,6 +50,8 @@ class InteractionWithView : public Component {
 
   Routine KeepChecking();
   Targets TargetsAlong(const Ray& ray, float reach) const;
+  /// An item that the view passes close by, where the view itself finds nothing to use.
+  Targets ItemGrazed(const Ray& ray, float reach) const;
   static Targets TargetsOn(SceneObject& object);
   void Release(const Targets& kept);
   void Bind(const Targets& targets);
