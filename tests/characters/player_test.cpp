@@ -130,9 +130,13 @@ TEST_F(PlayerTest, TheForwardTutorialShowsBetweenItsZonesAndNeverAgain) {
 }
 
 TEST_F(PlayerTest, AShockTopplesHimAndFailsTheLevel) {
+  const SceneObject& hands = *Hub().playerController->handsCamera;
   Hub().playerController->ChangePlayerState(PlayerState::ELECTRIC_SHOCK);
-  RunSeconds(3.2);
+  RunSeconds(0.5);
+  EXPECT_TRUE(hands.IsActiveSelf());
+  RunSeconds(2.7);
   EXPECT_LT(Hub().playerCam->Position().y, 0.9f);
+  EXPECT_FALSE(hands.IsActiveSelf()) << "his arms stay upright over the toppled view";
   EXPECT_TRUE(Hub().mhud->HasLevelEnded() && !Hub().mhud->isLevelCompleted);
 }
 

@@ -62,6 +62,7 @@ void PlayerController::LizardBittenState() {
 
 void PlayerController::ToppleAndFail() {
   movementController->Schedule(&MovementController::FallOnRightSide, 0.7f);
+  Schedule(&PlayerController::HideHands, 0.7f);
   GameManager::Instance->mhud->LevelFailed(2.5f, LevelFailCase::PrankFailed);
 }
 

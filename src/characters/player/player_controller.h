@@ -54,6 +54,8 @@ class PlayerController : public Component {
 
  private:
   void ToppleAndFail();
+  // He falls with what he holds, so the hands' view, drawn upright over the world, goes as the fall begins.
+  void HideHands() { ShowHands(false); }
 };
 
 }  // namespace fm
