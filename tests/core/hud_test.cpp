@@ -10,6 +10,7 @@
 #include "interaction/doors/door_manual.h"
 #include "interaction/items/item_name.h"
 #include "platform/audio/audio_source.h"
+#include "platform/services/connectivity.h"
 #include "platform/ui/button.h"
 #include "platform/ui/interface_system.h"
 #include "platform/ui/rect.h"
@@ -131,6 +132,43 @@ TEST_F(HudTest, AToastCoversNoControlInAnyShapeOfWindow) {
       EXPECT_TRUE(overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y) << button->Object().Path();
     }
     EXPECT_GT(controls, 10);
+  }
+}
+
+/// Offline for its first few probes, online after them.
+class ComesOnline : public Connectivity {
+ public:
+  explicit ComesOnline(int failures) : failures_(failures) {}
+
+  std::shared_ptr<const WebProbe> Probe(const std::string& /*address*/, float /*timeoutSeconds*/) override {
+    ++probes;
+    return std::make_shared<WebProbe>(WebProbe{true, probes > failures_ ? "" : "no route to host"});
+  }
+
+  int probes = 0;
+
+ private:
+  int failures_;
+};
+
+using HudStart = LevelTest;
+
+// The answer picks the level-end screens with or without the promotion.
+TEST_F(HudStart, TheConnectionIsCheckedOnceMoreAfterAFailureAndNoFurther) {
+  struct Case {
+    int failures;
+    bool online;
+    int probes;
+  };
+  for (const Case& test : {Case{0, true, 1}, Case{1, true, 2}, Case{2, false, 2}}) {
+    SCOPED_TRACE(test.failures);
+    auto connectivity = std::make_unique<ComesOnline>(test.failures);
+    const ComesOnline& probed = *connectivity;
+    engine->Provide<Connectivity>(std::move(connectivity));
+    Enter();
+    RunSeconds(5);
+    EXPECT_EQ(Hud().isInternetAvailableInGame, test.online);
+    EXPECT_EQ(probed.probes, test.probes);
   }
 }
 
