@@ -5,7 +5,9 @@
 #include "core/tutorials/tutorial_way_points.h"
 #include "core/tutorials/tutorials_handler.h"
 #include "front_end/energy/energy_manager.h"
+#include "front_end/energy/energy_meter.h"
 #include "front_end/store/store_menu.h"
+#include "front_end/widgets/scale_anim.h"
 #include "front_end/widgets/toast.h"
 #include "interaction/doors/door_manual.h"
 #include "interaction/items/item_name.h"
@@ -95,6 +97,38 @@ TEST_F(HudTest, TheEnergyTutorialPresentsItsDrinkAndLeavesThePlayersCoinsAlone) 
   EXPECT_FALSE(PreferenceManager::HasItemInStock(ItemName::ENERGY_DRINK));
   EXPECT_TRUE(PreferenceManager::IsEnergyTutorialPlayed());
   EXPECT_FALSE(TutorialsHandler::instance || StoreMenu::IsOpen());
+}
+
+TEST_F(HudTest, ATutorialStepShowsAndPulsesOnlyWhatItLists) {
+  HUD& hud = Hud();
+  const std::vector<SceneObject*> controls = {&hud.interactButton->Object(),
+                                              &hud.dropItemBtn->Object(),
+                                              &hud.crouchBtn->Object(),
+                                              &hud.jumpBtn->Object(),
+                                              &hud.hintsBtn->Object(),
+                                              &hud.pauseBtn->Object(),
+                                              hud.JoyStick,
+                                              hud.touchControls,
+                                              hud.energyPanel,
+                                              hud.economystarspanel};
+  const auto shownCount = [&] { return std::ranges::count_if(controls, &SceneObject::IsActiveSelf); };
+  const auto isPulsing = [](const SceneObject& control) { return control.Get<ScaleAnim>()->IsEnabled(); };
+
+  hud.ShowUIElements({HUDElementsID::CROSSHAIR});
+  EXPECT_EQ(shownCount(), 0);
+  EXPECT_FALSE(Hub().IsInputAllowed);
+
+  hud.ShowUIElements({HUDElementsID::ALL_ELEMENTS});
+  EXPECT_EQ(shownCount(), std::ssize(controls));
+  EXPECT_FALSE(hud.hudEnergyMeter->refillBtn->IsActiveSelf());  // the player's energy is unlimited
+  EXPECT_TRUE(Hub().IsInputAllowed);
+
+  hud.FocusElements({HUDElementsID::HINTS_BTN, HUDElementsID::JUMP_BTN});
+  EXPECT_TRUE(isPulsing(hud.hintsBtn->Object()));
+  EXPECT_FALSE(isPulsing(hud.interactButton->Object()));
+  hud.FocusElements({HUDElementsID::ALL_ELEMENTS});
+  EXPECT_FALSE(isPulsing(hud.hintsBtn->Object()));
+  EXPECT_EQ(hud.hintsBtn->Object().LocalScale(), Vec3(1));
 }
 
 TEST_F(HudTest, OverlappingShocksLeaveTheViewClearAndWhereItWas) {
