@@ -1,13 +1,19 @@
 #include <algorithm>
 
 #include "characters/routine/way_point_movement.h"
+#include "core/guidance/hint_blinking.h"
 #include "core/guidance/hint_manager.h"
 #include "core/guidance/hint_rows.h"
 #include "core/guidance/instructions_manager.h"
 #include "core/level_test.h"
 #include "core/tutorials/tutorials_handler.h"
+#include "front_end/store/store_menu.h"
+#include "interaction/inventory/inventory_list.h"
+#include "interaction/inventory/inventory_manager.h"
+#include "interaction/items/item_collection.h"
 #include "interaction/items/item_name.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 
 namespace fm {
@@ -64,6 +70,61 @@ TEST_F(Guidance, TheUseButtonShowsOnlyForAnItemInStock) {
 
   Reveal();
   EXPECT_FALSE(Hints().instantBuyBtn->IsActive());
+}
+
+TEST_F(Guidance, AHintsItemIsSoldForItsPriceAndNotForLess) {
+  const int price = InventoryList::instance->GetItem(ItemName::CROWBAR)->price;
+  PreferenceManager::SetCurrentStarsBalance(1);
+  PreferenceManager::SetCurrentBalance(price - 1);
+  OfferHints(2);
+  Reveal();
+  Hints().BuyInstantItem();
+  EXPECT_EQ(PreferenceManager::GetCurrentBalance(), price - 1);
+  EXPECT_EQ(StoreMenu::Instance->storeOpenedTab, MenuTab::NOT_ENOUGH_COINS_MENU);
+  EXPECT_TRUE(Hints().IsOpen());
+
+  StoreMenu::Instance->HideStoreMenu();
+  PreferenceManager::SetCurrentBalance(price);
+  Hints().BuyInstantItem();
+  RunFrames(2);
+  EXPECT_EQ(PreferenceManager::GetCurrentBalance(), 0);
+  EXPECT_FALSE(Hints().IsOpen());
+  EXPECT_TRUE(Hud().JoyStick->IsActiveSelf() && Hub().IsInputAllowed);
+  const ItemCollection* held = Hub().inventoryManager->GetItemAtIndex(0);
+  ASSERT_TRUE(held);
+  EXPECT_EQ(held->itemName, ItemName::CROWBAR);
+  EXPECT_EQ(PreferenceManager::GetItemCount(ItemName::CROWBAR), 0);
+}
+
+TEST_F(Guidance, TheHintButtonBlinksOnlyWhileTheStepHasAHintLeft) {
+  Hub().wayPointMovement->ReduceCamera();  // the button is shown once the opening view has ended
+  RunFrames(2);
+  HintBlinking& blinking = *Hud().hintsBtn->Object().Get<HintBlinking>();
+  ASSERT_TRUE(blinking.Object().IsActive());
+  blinking.timetoWaitBeforeCheck = 1;
+  const auto litFrames = [&](double seconds) {
+    int lit = 0;
+    for (int frame = 0; frame < std::lround(seconds * 60); ++frame) {
+      RunFrames(1);
+      lit += blinking.hintBtnImage->picture == blinking.hintSprite2;
+    }
+    return lit;
+  };
+  Hints().ReplaceContextualHints({});
+  blinking.ResetHintBlinking();
+  EXPECT_EQ(litFrames(5), 0);
+
+  PreferenceManager::SetCurrentStarsBalance(1);
+  OfferHints(1);
+  Hints().HideHintPanel();
+  blinking.ResetHintBlinking();
+  EXPECT_GT(litFrames(4), 0);
+
+  Hints().ShowHintPanel();
+  Reveal();
+  Hints().HideHintPanel();
+  EXPECT_EQ(litFrames(15), 0);
+  EXPECT_EQ(blinking.Object().LocalScale(), Vec3(1));
 }
 
 TEST_F(Guidance, StepsAreLoggedOnceAndKeptWithinTheList) {

@@ -5,11 +5,14 @@
 #include "core/tutorials/tutorial_way_points.h"
 #include "core/tutorials/tutorials_handler.h"
 #include "front_end/energy/energy_manager.h"
+#include "front_end/energy/energy_meter.h"
 #include "front_end/store/store_menu.h"
+#include "front_end/widgets/scale_anim.h"
 #include "front_end/widgets/toast.h"
 #include "interaction/doors/door_manual.h"
 #include "interaction/items/item_name.h"
 #include "platform/audio/audio_source.h"
+#include "platform/services/connectivity.h"
 #include "platform/ui/button.h"
 #include "platform/ui/interface_system.h"
 #include "platform/ui/rect.h"
@@ -96,6 +99,38 @@ TEST_F(HudTest, TheEnergyTutorialPresentsItsDrinkAndLeavesThePlayersCoinsAlone) 
   EXPECT_FALSE(TutorialsHandler::instance || StoreMenu::IsOpen());
 }
 
+TEST_F(HudTest, ATutorialStepShowsAndPulsesOnlyWhatItLists) {
+  HUD& hud = Hud();
+  const std::vector<SceneObject*> controls = {&hud.interactButton->Object(),
+                                              &hud.dropItemBtn->Object(),
+                                              &hud.crouchBtn->Object(),
+                                              &hud.jumpBtn->Object(),
+                                              &hud.hintsBtn->Object(),
+                                              &hud.pauseBtn->Object(),
+                                              hud.JoyStick,
+                                              hud.touchControls,
+                                              hud.energyPanel,
+                                              hud.economystarspanel};
+  const auto shownCount = [&] { return std::ranges::count_if(controls, &SceneObject::IsActiveSelf); };
+  const auto isPulsing = [](const SceneObject& control) { return control.Get<ScaleAnim>()->IsEnabled(); };
+
+  hud.ShowUIElements({HUDElementsID::CROSSHAIR});
+  EXPECT_EQ(shownCount(), 0);
+  EXPECT_FALSE(Hub().IsInputAllowed);
+
+  hud.ShowUIElements({HUDElementsID::ALL_ELEMENTS});
+  EXPECT_EQ(shownCount(), std::ssize(controls));
+  EXPECT_FALSE(hud.hudEnergyMeter->refillBtn->IsActiveSelf());  // the player's energy is unlimited
+  EXPECT_TRUE(Hub().IsInputAllowed);
+
+  hud.FocusElements({HUDElementsID::HINTS_BTN, HUDElementsID::JUMP_BTN});
+  EXPECT_TRUE(isPulsing(hud.hintsBtn->Object()));
+  EXPECT_FALSE(isPulsing(hud.interactButton->Object()));
+  hud.FocusElements({HUDElementsID::ALL_ELEMENTS});
+  EXPECT_FALSE(isPulsing(hud.hintsBtn->Object()));
+  EXPECT_EQ(hud.hintsBtn->Object().LocalScale(), Vec3(1));
+}
+
 TEST_F(HudTest, OverlappingShocksLeaveTheViewClearAndWhereItWas) {
   const Vec3 rest = Hub().playerCam->LocalPosition();
   Hub().HurtEffect();
@@ -131,6 +166,43 @@ TEST_F(HudTest, AToastCoversNoControlInAnyShapeOfWindow) {
       EXPECT_TRUE(overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y) << button->Object().Path();
     }
     EXPECT_GT(controls, 10);
+  }
+}
+
+/// Offline for its first few probes, online after them.
+class ComesOnline : public Connectivity {
+ public:
+  explicit ComesOnline(int failures) : failures_(failures) {}
+
+  std::shared_ptr<const WebProbe> Probe(const std::string& /*address*/, float /*timeoutSeconds*/) override {
+    ++probes;
+    return std::make_shared<WebProbe>(WebProbe{true, probes > failures_ ? "" : "no route to host"});
+  }
+
+  int probes = 0;
+
+ private:
+  int failures_;
+};
+
+using HudStart = LevelTest;
+
+// The answer picks the level-end screens with or without the promotion.
+TEST_F(HudStart, TheConnectionIsCheckedOnceMoreAfterAFailureAndNoFurther) {
+  struct Case {
+    int failures;
+    bool online;
+    int probes;
+  };
+  for (const Case& test : {Case{0, true, 1}, Case{1, true, 2}, Case{2, false, 2}}) {
+    SCOPED_TRACE(test.failures);
+    auto connectivity = std::make_unique<ComesOnline>(test.failures);
+    const ComesOnline& probed = *connectivity;
+    engine->Provide<Connectivity>(std::move(connectivity));
+    Enter();
+    RunSeconds(5);
+    EXPECT_EQ(Hud().isInternetAvailableInGame, test.online);
+    EXPECT_EQ(probed.probes, test.probes);
   }
 }
 

@@ -49,6 +49,24 @@ TEST_F(LevelFlow, AReplayedWinPaysOnceAndUnlocksNoLevel) {
   EXPECT_FALSE(Hud().LevelFailScreen->IsActive());
 }
 
+TEST_F(LevelFlow, TheRatingIsAskedForOnLevelsThreeSixAndNineUntilItIsGiven) {
+  struct Case {
+    int level;
+    bool asked;
+    void (HUD::*answer)();
+  };
+  for (const Case& test : {Case{3, true, &HUD::HideRateUsPanel}, Case{4, false, nullptr},
+                           Case{9, true, &HUD::RateUsButtonPressed}, Case{6, false, nullptr}}) {
+    SCOPED_TRACE(test.level);
+    Constant::CurrLevel = test.level;
+    Enter();
+    Hud().ShowLevelWin();
+    EXPECT_EQ(Hud().rateUsPanel->IsActive(), test.asked);
+    if (test.answer) (Hud().*test.answer)();
+    EXPECT_FALSE(Hud().rateUsPanel->IsActive());
+  }
+}
+
 TEST_F(LevelFlow, NextAfterTheLastLevelLeadsToTheMenu) {
   Enter();
   Hub().levelSpawner->levelEp1.resize(1);

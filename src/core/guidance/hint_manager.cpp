@@ -111,6 +111,11 @@ void HintManager::OnFrame() {
   if (TutorialsHandler::Current() == TutorialType::NONE) HideHintPanel();
 }
 
+void HintManager::OnDisabled() {
+  const Ref<GameManager>& hub = GameManager::Instance;
+  if (hub && hub->mhud && hub->mhud->JoyStick) hub->mhud->JoyStick->SetActive(true);
+}
+
 void HintManager::RevealHint() {
   if (!IsRoutineRunning(revealing_)) revealing_ = Start(Reveal());
 }

@@ -34,6 +34,8 @@ class HintManager : public Component {
   void UpdateStarsCount();
 
   void OnFrame() override;
+  /// Gives the joystick back, should the panel go with its manager.
+  void OnDisabled() override;
 
   std::vector<ContextualHints> contexualHints;
   Ref<SceneObject> hintPanel;

@@ -151,6 +151,7 @@ void HUD::OpenEnergyPurchasePanel() {
     // The drink that the tutorial has him buy is a present.
     if (const auto* drink = InventoryList::instance->GetItem(ItemName::ENERGY_DRINK))
       PreferenceManager::AddCoins(drink->price);
+    if (SceneObject* refill = ObjectFor(ENERGYREFILLBUTTON)) refill->SetLocalScale(Vec3(1));
   }
   StoreMenu::Instance->ShowStoreMenu(MenuTab::ENERGY_MENU);
 }

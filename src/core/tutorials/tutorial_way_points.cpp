@@ -33,6 +33,7 @@ void TutorialWayPoints::OnStarted() {
 }
 
 void TutorialWayPoints::OnTriggerEntered(Collider& other) {
+  Log::Write("On Tr");
   if (useTrigger && other.Object().HasTag(Constant::TAG::PLAYER)) {
     Schedule(&TutorialWayPoints::TutorialPointTriggerEvent, waitBeforeTriggerEvent);
   }
