@@ -15,6 +15,7 @@
 #include "interaction_test.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/physics/collider.h"
 
 namespace fm {
 namespace {
@@ -101,6 +102,27 @@ TEST_F(FittingsTest, ADoorAdoptsItsPlaceholder) {
   Named("BackDoor").Get<DoorManual>()->InterActDoor();
   RunFrames(2);
   EXPECT_FALSE(Named("LooseVase").IsActive());
+}
+
+TEST_F(FittingsTest, SheOpensTheFridgeOnceAndShutsItBehindHer) {
+  ClosetDoorsOpen& fridge = *Named("Kitchen/Fridge").Get<ClosetDoorsOpen>();
+  SceneObject& teacher = Add("{tag: Enemy, SphereCollider: {radius: 0.2}}");
+  const Vec3 away = teacher.Position();
+  const auto pass = [&] {
+    teacher.SetPosition(fridge.Object().Get<BoxCollider>()->WorldBounds().Center());
+    RunFrames(3);
+    const bool openedAsSheCame = fridge.isDoorOpen;
+    teacher.SetPosition(away);
+    RunFrames(3);
+    return openedAsSheCame;
+  };
+  EXPECT_TRUE(pass());
+  EXPECT_FALSE(fridge.isDoorOpen);
+  EXPECT_FALSE(pass());
+  EXPECT_FALSE(fridge.isDoorOpen);
+  fridge.OnInteraction();
+  pass();
+  EXPECT_FALSE(fridge.isDoorOpen);
 }
 
 TEST_F(FittingsTest, TheRadioForgetsATuneThatWasCutShort) {
