@@ -136,6 +136,36 @@ TEST_F(FittingsTest, TheRadioForgetsATuneThatWasCutShort) {
   EXPECT_FALSE(radio.Sound->IsPlaying());
 }
 
+TEST_F(FittingsTest, PropsComeToRestAsTheyAreTold) {
+  PendulumMovement& clock = *Scenes().Find<PendulumMovement>();
+  clock.OnInteraction();
+  RunSeconds(0.4);
+  clock.OnInteraction();
+  const float halted = SignedAngle(clock.Pendulum->LocalEuler().z);
+  RunSeconds(1);
+  EXPECT_NEAR(SignedAngle(clock.Pendulum->LocalEuler().z), halted, 0.01f);
+  EXPECT_GT(std::abs(halted), 0.5f);
+  EXPECT_LT(std::abs(halted), 6.5f);
+
+  DoorBellRang& bell = *Scenes().Find<DoorBellRang>();
+  const Vec3 rest = bell.BellButton->LocalEuler();
+  bell.OnInteraction();
+  RunSeconds(0.6);
+  EXPECT_NEAR(SignedAngle(bell.BellButton->LocalEuler().x), bell.BellRotationValue.x, 0.1f);
+  RunSeconds(1.1);
+  EXPECT_NEAR(SignedAngle(bell.BellButton->LocalEuler().x), SignedAngle(rest.x), 0.1f);
+
+  // A looping phrase would draw her to the piano for ever.
+  PianoPlay& piano = *Scenes().Find<PianoPlay>();
+  piano.audioType = AudioPlayType::LOOP_SOUND;
+  piano.LoopDisableSoundRange = 2;
+  piano.OnInteraction();
+  RunSeconds(1.5);
+  EXPECT_TRUE(piano._audioSource->IsPlaying());
+  RunSeconds(0.6);
+  EXPECT_FALSE(piano._audioSource->IsEnabled() || piano._audioSource->IsPlaying());
+}
+
 TEST_F(FittingsTest, TheHorseRocksUntilItIsStopped) {
   ToyHorseMovement& horse = *Scenes().Find<ToyHorseMovement>();
   const auto isRocking = [&] {
