@@ -15,6 +15,7 @@
 #include "interaction_test.h"
 #include "platform/audio/audio_source.h"
 #include "platform/audio/audio_system.h"
+#include "platform/physics/collider.h"
 
 namespace fm {
 namespace {
@@ -103,6 +104,27 @@ TEST_F(FittingsTest, ADoorAdoptsItsPlaceholder) {
   EXPECT_FALSE(Named("LooseVase").IsActive());
 }
 
+TEST_F(FittingsTest, SheOpensTheFridgeOnceAndShutsItBehindHer) {
+  ClosetDoorsOpen& fridge = *Named("Kitchen/Fridge").Get<ClosetDoorsOpen>();
+  SceneObject& teacher = Add("{tag: Enemy, SphereCollider: {radius: 0.2}}");
+  const Vec3 away = teacher.Position();
+  const auto pass = [&] {
+    teacher.SetPosition(fridge.Object().Get<BoxCollider>()->WorldBounds().Center());
+    RunFrames(3);
+    const bool openedAsSheCame = fridge.isDoorOpen;
+    teacher.SetPosition(away);
+    RunFrames(3);
+    return openedAsSheCame;
+  };
+  EXPECT_TRUE(pass());
+  EXPECT_FALSE(fridge.isDoorOpen);
+  EXPECT_FALSE(pass());
+  EXPECT_FALSE(fridge.isDoorOpen);
+  fridge.OnInteraction();
+  pass();
+  EXPECT_FALSE(fridge.isDoorOpen);
+}
+
 TEST_F(FittingsTest, TheRadioForgetsATuneThatWasCutShort) {
   RadioOperator& radio = *Scenes().Find<RadioOperator>();
   radio.OnInteraction();
@@ -112,6 +134,36 @@ TEST_F(FittingsTest, TheRadioForgetsATuneThatWasCutShort) {
   RunSeconds(Audio().LengthOf(radio.Sound->clip) - 1);
   radio.OnInteraction();
   EXPECT_FALSE(radio.Sound->IsPlaying());
+}
+
+TEST_F(FittingsTest, PropsComeToRestAsTheyAreTold) {
+  PendulumMovement& clock = *Scenes().Find<PendulumMovement>();
+  clock.OnInteraction();
+  RunSeconds(0.4);
+  clock.OnInteraction();
+  const float halted = SignedAngle(clock.Pendulum->LocalEuler().z);
+  RunSeconds(1);
+  EXPECT_NEAR(SignedAngle(clock.Pendulum->LocalEuler().z), halted, 0.01f);
+  EXPECT_GT(std::abs(halted), 0.5f);
+  EXPECT_LT(std::abs(halted), 6.5f);
+
+  DoorBellRang& bell = *Scenes().Find<DoorBellRang>();
+  const Vec3 rest = bell.BellButton->LocalEuler();
+  bell.OnInteraction();
+  RunSeconds(0.6);
+  EXPECT_NEAR(SignedAngle(bell.BellButton->LocalEuler().x), bell.BellRotationValue.x, 0.1f);
+  RunSeconds(1.1);
+  EXPECT_NEAR(SignedAngle(bell.BellButton->LocalEuler().x), SignedAngle(rest.x), 0.1f);
+
+  // A looping phrase would draw her to the piano for ever.
+  PianoPlay& piano = *Scenes().Find<PianoPlay>();
+  piano.audioType = AudioPlayType::LOOP_SOUND;
+  piano.LoopDisableSoundRange = 2;
+  piano.OnInteraction();
+  RunSeconds(1.5);
+  EXPECT_TRUE(piano._audioSource->IsPlaying());
+  RunSeconds(0.6);
+  EXPECT_FALSE(piano._audioSource->IsEnabled() || piano._audioSource->IsPlaying());
 }
 
 TEST_F(FittingsTest, TheHorseRocksUntilItIsStopped) {

@@ -29,7 +29,8 @@ void ClosetDoorsOpen::OnTriggerEntered(Collider& other) {
 }
 
 void ClosetDoorsOpen::OnTriggerLeft(Collider& other) {
-  if (isFridgeDoor && Surroundings::IsAutomaticTeacher(other)) OpenCloseDoor();
+  // She shuts the fridge behind her. One that is shut stays shut: a later pass opens nothing.
+  if (isFridgeDoor && isDoorOpen && Surroundings::IsAutomaticTeacher(other)) OpenCloseDoor();
 }
 
 }  // namespace fm

@@ -16,7 +16,7 @@ class ClosetDoorsOpen : public HingedProp {
 
   Ref<fm::ChockeyLocked> LockOnChockey;
   bool isTeacherOpenedDoor = false;
-  /// She toggles it whenever she leaves.
+  /// She shuts it whenever she leaves it open.
   bool isFridgeDoor = false;
 
  protected:

@@ -93,6 +93,7 @@ PlacementPoint* ItemPlacer::GetPlacementPoint(Vec3 touchPoint) {
 
 void ItemPlacer::ApplyItem(ItemCollection& item, PlacementPoint* point, bool UseOnInteraction) {
   if (UseOnInteraction) OnInteraction();
+  LogPlacementObjectsFor(item);
   SwitchObjectsFor(item, enable_itemBasedObjectsHandling_OnPlacement, true);
   SwitchObjectsFor(item, disble_itemBasedObjectsHandling_OnPlacement, false);
   Toggle_Placer_Covered(item.isCoveringItem, item.isPlacerVisibilityBlocker);
@@ -122,6 +123,18 @@ void ItemPlacer::SwitchObjectsFor(const ItemCollection& item, const std::vector<
                                   bool active) {
   const auto entry = std::ranges::find(list, item.itemName, &ItemBasedObjectsHandling::dependencyItem);
   if (entry != list.end()) StartObjectManipulation(entry->objectsToManipulate, entry->manipulationTime, active);
+}
+
+void ItemPlacer::LogPlacementObjectsFor(const ItemCollection& item) const {
+  if (!Constant::canLog) return;
+  const std::string about = fmt::format("{} {}", item.Object().Name(), NameOf(item.itemName));
+  for (const ItemBasedObjectsHandling& entry : enable_itemBasedObjectsHandling_OnPlacement) {
+    Logger::Log("Finding for: " + about);
+    if (entry.dependencyItem != item.itemName) continue;
+    Logger::Log("Found for: " + about);
+    for (size_t i = 0; i < entry.objectsToManipulate.size(); ++i) Logger::Log("Enabling for: " + about);
+    return;
+  }
 }
 
 void ItemPlacer::Toggle_Placer_Covered(bool b, bool isVisibilityBlocking) {

@@ -55,6 +55,8 @@ class ItemPlacer : public InteractableItem {
 
  private:
   void SwitchObjectsFor(const ItemCollection& item, const std::vector<ItemBasedObjectsHandling>& list, bool active);
+  /// The debug trail of the search for what an applied item switches on.
+  void LogPlacementObjectsFor(const ItemCollection& item) const;
   void CheckTasks(ItemCollection& item);
 };
 

@@ -181,6 +181,7 @@ void InteractionWithView::Bind(const Targets& targets) {
   if (doorScript) doorScript->Toggle_PlayerDoorActivity(true);
   if (targets.canThrow) OnDetectedForThrow(true);
   if (giftBoxScript) {
+    Log::Write("Check mein a gaya hai");
     Surroundings::MatchScreen()->Toggle_Interact_Btn(true);
     giftBoxScript->GiftBoxDetected(true);
   }
