@@ -169,6 +169,28 @@ TEST_F(OwnButtonTest, SomeButtonsDoNothingOfTheirOwn) {
   }
 }
 
+TEST_F(OwnButtonTest, OnlyAChairInAFirstLevelArmsHerWayPointsAndLeadsThePlayerBack) {
+  Build("{name: Goal, from: teacher/way_point, with: {as: WayPoint}, at: Hall/Spot3}");
+  for (const int level : {1, 2}) {
+    SCOPED_TRACE(level);
+    Constant::CurrLevel = level;
+    auto& trigger = *Day().wayPointsData.front()->Object().Get<BoxCollider>();
+    trigger.SetEnabled(false);
+    SceneObject& chair = AddObject(
+        "ChairWithPin", "DependencyObjectId: -1, backwardArrows: A, ForwardArrows: B, DestinationWaypoint: Goal");
+    chair.Find("B")->SetActive(true);
+    chair.Send("OnInteraction");
+    EXPECT_EQ(trigger.IsEnabled(), level == 1);
+    EXPECT_EQ(std::ranges::count(log, "event Is:: Tutorial:Step5"), 1);
+    RunSeconds(1.1);
+    EXPECT_FALSE(chair.Find("A")->IsActive());
+    RunSeconds(0.2);
+    EXPECT_EQ(chair.Find("A")->IsActive(), level == 1);
+    EXPECT_EQ(chair.Find("B")->IsActive(), level != 1);
+    chair.DestroyNow();
+  }
+}
+
 TEST_F(OwnButtonTest, ALureCallsHerToItsPoint) {
   Build("{name: Call, from: teacher/way_point, with: {as: WayPoint}, at: Hall/Spot3, BoxCollider: {enabled: false}}");
   SceneObject& lure = AddObject("Apply_Interactable", "PlayAnimation: true, TargetObject: ., TargetPoint: Call");

@@ -13,7 +13,10 @@ namespace fm {
 class CarScript : public TeacherTrigger {
  public:
   static void Describe(Type<CarScript>& type) {
-    type.Field("tires", &CarScript::tires);
+    type.Field("tire1", &CarScript::tire1);
+    type.Field("tire2", &CarScript::tire2);
+    type.Field("tire3", &CarScript::tire3);
+    type.Field("tire4", &CarScript::tire4);
     type.Field("carSound", &CarScript::carSound).Required();
   }
 
@@ -21,7 +24,7 @@ class CarScript : public TeacherTrigger {
     if (move_) Object().Translate({0, -kSpeed * Clock().Delta(), 0});
   }
 
-  std::vector<Ref<SceneObject>> tires;
+  Ref<SceneObject> tire1, tire2, tire3, tire4;
   Ref<AudioSource> carSound;
 
  private:
@@ -31,7 +34,9 @@ class CarScript : public TeacherTrigger {
     teacher.SetActive(false);
     move_ = true;
     carSound->Play();
-    for (SceneObject* tire : tires) Tweens().RotateTo(*tire, {10000, 0, 0}, {.time = 10, .local = true});
+    for (SceneObject* tire : {tire1, tire2, tire3, tire4}) {
+      if (tire) Tweens().RotateTo(*tire, {10000, 0, 0}, {.time = 10, .local = true});
+    }
     Schedule(&CarScript::DisableState, 20);
   }
 
