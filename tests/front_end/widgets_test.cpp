@@ -2,6 +2,7 @@
 #include "front_end/widgets/toast.h"
 #include "platform/platform.h"
 #include "platform/ui/image.h"
+#include "platform/ui/text.h"
 #include "support/game_test.h"
 
 namespace fm {
@@ -62,6 +63,21 @@ TEST_F(WidgetsTest, ToastsFadeAndRealTimeTransitionsAlternateWhileTheGameStands)
   }
   EXPECT_TRUE(Toast::current->isActive());
   RunSeconds(0.2);
+  EXPECT_FALSE(Toast::current->isActive());
+}
+
+TEST_F(WidgetsTest, AToastFadesByTheFrameAndTheLastMessageWins) {
+  Build("from: app/toast");
+  Toast::Show("First", 1);
+  Toast::Show("Second", 2);  // 200 frames, which at 30 a second take 6.7 s
+  EXPECT_EQ(Named("Toast/Plate/Message").Get<Text>()->text, "Second");
+  RunFrames(198, 1.0 / 30);
+  EXPECT_TRUE(Toast::current->isActive());
+  RunFrames(3, 1.0 / 30);
+  EXPECT_FALSE(Toast::current->isActive());
+
+  Toast::Show("Gone", 0);
+  RunFrames(1);
   EXPECT_FALSE(Toast::current->isActive());
 }
 

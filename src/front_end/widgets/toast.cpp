@@ -49,9 +49,9 @@ void Toast::Settle() {
 void Toast::OnFrame() {
   if (!isActive()) return;
   Settle();  // the window may change, or the place go
-  // Each unit of delay lasts a hundred frames at 60 a second.
-  constexpr float kSecondsPerUnit = 100.0f / 60;
-  opacity_->alpha = hideDelay_ > 0 ? opacity_->alpha - Clock().RealDelta() / (hideDelay_ * kSecondsPerUnit) : 0;
+  // A fixed step each frame that is shown, whatever the clock does: each unit of delay lasts a hundred frames.
+  constexpr float kFramesPerUnit = 100;
+  opacity_->alpha = hideDelay_ > 0 ? opacity_->alpha - 1 / (hideDelay_ * kFramesPerUnit) : 0;
 }
 
 void ToastPlace::OnDisabled() {
