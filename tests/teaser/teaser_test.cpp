@@ -125,6 +125,32 @@ TEST_F(TeaserTest, NothingLiftsTheLockOnceTheTimeIsOver) {
   }
 }
 
+TEST_F(TeaserTest, TheBarLooksLockedForAsLongAsItIgnoresTaps) {
+  Visit();
+  const auto usable = [] {
+    std::vector<bool> result;
+    for (const Ref<Button>& button : Controller().barButtons) result.push_back(button->usable);
+    return result;
+  };
+  const auto all = [](bool value) { return testing::Each(testing::Eq(value)); };
+  EXPECT_THAT(usable(), all(true));
+  Controller().EnableObject(2);  // the bomb's show
+  RunFrames(1);
+  EXPECT_THAT(usable(), all(false));
+  while (Controller().IsAnyObjectEnabled) {
+    EXPECT_EQ(IsLocked(), !usable()[0]);
+    RunFrames(1);
+  }
+  RunFrames(1);
+  EXPECT_THAT(usable(), all(true));
+  Hit("Face", 8);  // her fall
+  RunFrames(1);
+  EXPECT_THAT(usable(), all(false));
+  RunSeconds(5.1);
+  EXPECT_THAT(usable(), all(true));
+  EXPECT_TRUE(Named("Bar/StoreButton").Get<Button>()->usable);
+}
+
 TEST_F(TeaserTest, TheStoryBoardLeadsOnIntoALevelThatExists) {
   Stored().SetInt("LevelLocked1", 14);
   Visit();

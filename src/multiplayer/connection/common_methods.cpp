@@ -7,9 +7,11 @@ namespace fm {
 void CommonMethods::Call_RPC(NetworkView& view, const std::string& name, RemoteCallTarget target,
                              std::vector<wire::Argument> arguments) {
   if (CentralVariables::isLocalMultiplayer) return;
-  Log::Write("RPC starts --" + name);
+  Log("RPC starts --" + name);
   view.Send(name, target, std::move(arguments));
 }
+
+void CommonMethods::Log(std::string_view text) { fm::Log::Write(text); }
 
 std::string CommonMethods::GetResultStringForStatus(MP_MODE pWinner, Mission_State pMissionStats) {
   const bool won = pWinner == CentralVariables::GAME_MODE;

@@ -1,5 +1,7 @@
 #include "multiplayer/world/trap.h"
 
+#include "core/game_manager.h"
+#include "core/hud/hud.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/constant.h"
 #include "multiplayer/match/game_manager_multiplayer.h"
@@ -35,6 +37,8 @@ void BlinkInRadar::OnDisabled() {
 
 void BlinkInRadar::OnFrame() { marker->picture = Repeat(Clock().Time(), 2 * speed) < speed ? One : two; }
 
+void Trap::Describe(Type<Trap>& type) { type.Action("Enable", &Trap::Enable); }
+
 void Trap::OnTriggerEntered(Collider& other) {
   if (!other.HasTag(Constant::TAG::PLAYER)) return;
   SetCollidersEnabled(Object(), false);
@@ -47,6 +51,8 @@ void Trap::OnTriggerEntered(Collider& other) {
   Schedule(&Trap::disableBlinking, kInertFor);
   SoundManager::instance->PlaySingle(*SoundManager::instance->TrapAlertSource, kLongestAlarm);
 }
+
+void Trap::Enable() { GameManager::Instance->mhud->EnableControls(); }
 
 void Trap::enableCollider() { SetCollidersEnabled(Object(), true); }
 void Trap::disableBlinking() { Object().Get<BlinkInRadar>()->SetEnabled(false); }

@@ -22,7 +22,10 @@ class BlinkInRadar : public Component {
 /// A floor trap. Each device sees for itself that the intruder has stepped in: his is slowed, and hers rings.
 class Trap : public Component {
  public:
+  static void Describe(Type<Trap>& type);
   void OnTriggerEntered(Collider& other) override;
+  /// Gives the player back the controls that the HUD holds. Content may bind it; the match does not call it.
+  void Enable();
 
  private:
   void enableCollider();

@@ -59,8 +59,9 @@ void TeaserModeUIController::Describe(Type<TeaserModeUIController>& type) {
 
 void TeaserModeUIController::OnCheck() const {
   const size_t slots = ObjectsToTease.size();
-  Require(selectedImages.size() == slots && objectSelectSounds.size() == slots && Quantity.size() + kFreeProps == slots,
-          "every prop needs a highlight and a sound, and every stocked one a label");
+  Require(barButtons.size() == slots && selectedImages.size() == slots && objectSelectSounds.size() == slots &&
+              Quantity.size() + kFreeProps == slots,
+          "every prop needs a button, a highlight and a sound, and every stocked one a label");
   Require(std::ssize(yawnDialogues) > kKnockLine, "yawnDialogues needs at least four lines");
 }
 

@@ -6,6 +6,7 @@
 
 namespace fm {
 
+class Button;
 class FortuneWheel;
 class TeaserAnimationController;
 class TeaserInventoryManager;
@@ -62,11 +63,14 @@ class TeaserModeUIController : public Component {
   void OnCheck() const override;
   void OnCreated() override { Instance = this; }
   void OnStarted() override;
+  /// The bar looks as it behaves: faint while the lock is set, however late in the frame that changed.
+  void OnAfterFrame() override;
 
   Ref<TeaserInventoryManager> teaserInventoryManager;
   Ref<TeaserAnimationController> teaserAnimationController;
   Ref<FortuneWheel> fortuneWheel;
   // By slot.
+  std::vector<Ref<Button>> barButtons;
   std::vector<Template> ObjectsToTease;
   std::vector<Ref<SceneObject>> selectedImages;
   std::vector<Sound> objectSelectSounds;

@@ -2,6 +2,7 @@
 #include "core/sound/sound_manager.h"
 #include "core/state/constant.h"
 #include "platform/platform.h"
+#include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "teaser/scene/teaser_mode_ui_controller.h"
 #include "teaser/stock/teaser_inventory_manager.h"
@@ -15,6 +16,7 @@ bool IsInStock(int barIndex) { return barIndex < 0 || TeaserInventoryManager::it
 
 void TeaserModeUIController::DescribeBar(Type<TeaserModeUIController>& type) {
   using T = TeaserModeUIController;
+  type.Field("barButtons", &T::barButtons);
   type.Field("ObjectsToTease", &T::ObjectsToTease);
   type.Field("selectedImages", &T::selectedImages);
   type.Field("objectSelectSounds", &T::objectSelectSounds);
@@ -39,6 +41,10 @@ void TeaserModeUIController::EnableObject(int ObjectIndex) {
   }
   if (!IsInStock(ObjectIndex)) Constant::LogDesignEvent("TeaserMode:ItemSelected:NotAvailable:ShowStore");
   EnableDisableObjects(ObjectIndex);
+}
+
+void TeaserModeUIController::OnAfterFrame() {
+  for (const Ref<Button>& button : barButtons) button->usable = !isItemApplying;
 }
 
 void TeaserModeUIController::EnableDisableObjects(int ObjectIndex) {
