@@ -1,5 +1,7 @@
 // The cameras and zones that a level may add to the house.
+#include "characters/player/player_model_controller.h"
 #include "interaction/doors/door_manual.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
@@ -118,6 +120,39 @@ children: [{name: View, rotation: [350, 40, 0]}])");
   EXPECT_NEAR(Named("Chest").LocalEuler().x, 350, 0.1f);
   EXPECT_NEAR(Named("LeftShoulder").LocalEuler().y, 30, 0.1f);
   EXPECT_NEAR(Named("RightShoulder").LocalEuler().y, 330, 0.1f);
+}
+
+TEST_F(SceneCameraTest, TheModelSetsEachParameterAsItsTableSays) {
+  SceneObject& figure = Build(R"(
+Animator:
+  graph:
+    parameters: {FORWARD: Float, JUMP: Float, THROW_SH: Trigger, CROUCH: Float, ONGROUND: Float}
+    layers: [{states: {Still: still}}]
+PlayerModelController:
+  animatorController:
+    animationsType:
+      - {animationType: FORWARD, parameterType: FLOAT}
+      - {animationType: JUMP, parameterType: BOOL}
+      - {animationType: JUMP, parameterType: FLOAT}
+      - {animationType: THROW_SH, parameterType: TRIGGER})");
+  PlayerAnimatorController& table = figure.Get<PlayerModelController>()->animatorController;
+  const Animator& animator = *figure.Get<Animator>();
+  const struct {
+    AnimationType type;
+    float value, stored;
+  } cases[] = {
+      {AnimationType::FORWARD, 0.5f, 0.5f},
+      {AnimationType::JUMP, 1, 1},
+      {AnimationType::JUMP, 0.99f, 0},  // only 1 is true, and the first entry of a type decides
+      {AnimationType::THROW_SH, 0, 1},
+      {AnimationType::CROUCH, -2.7f, 2},  // a type with no entry takes a whole number
+      {AnimationType::ONGROUND, 0.5f, 0},
+  };
+  for (const auto& [type, value, stored] : cases) {
+    const std::string_view name = EnumTableOf(type).NameOf(static_cast<int>(type));
+    table.PlayAnimationType(type, value);
+    EXPECT_EQ(animator.GetFloat(name), stored) << name << " " << value;
+  }
 }
 
 TEST_F(SceneCameraTest, AHidingZoneShowsItsButtonAndAPanelHoldsTheGame) {
