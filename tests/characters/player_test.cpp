@@ -133,6 +133,11 @@ TEST_F(PlayerTest, CrouchingLowersAndSlowsHimUntilHeStandsUp) {
   RunSeconds(1);
   EXPECT_LT(Hub().playerCam->Position().y, 0.8f);
   EXPECT_NEAR(MetresInASecond(), 1.95f, 0.1f);
+  // The sprint button's burst is for a standing player.
+  for (const bool isPressed : {true, false}) {
+    isPressed ? Movement().SprintStart() : Movement().SprintEnd();
+    EXPECT_NEAR(MetresInASecond(), 1.95f, 0.1f) << isPressed;
+  }
   Movement().ToggleCrouchMode();
   RunSeconds(1);
   EXPECT_NEAR(Hub().playerCam->Position().y, eyes, 0.02f);
