@@ -193,6 +193,24 @@ children:
   EXPECT_TRUE(RunUntil([&] { return leaf.IsEnabled(); }, 1.2f));
 }
 
+TEST_F(TeacherZoneTest, TheReactionViewTakesTheInsetsPlaceWiderAndFollowsIt) {
+  Begin({TaskName::SitOnSofa1});
+  RunSeconds(1);
+  SceneObject& inset = *Teacher().secondaryCamera;
+  SceneObject& reaction = *Teacher().cameraForFullScreenReaction;
+  float& insetView = inset.Get<Camera>()->fieldOfView;
+  const float& reactionView = reaction.Get<Camera>()->fieldOfView;
+  insetView = 43.5f;
+  reaction.SetActive(true);
+  EXPECT_FALSE(inset.IsActive());
+  EXPECT_EQ(reactionView, 58.5f);
+  insetView = 50;
+  RunSeconds(0.12f);
+  EXPECT_EQ(reactionView, 65);
+  reaction.SetActive(false);
+  EXPECT_TRUE(inset.IsActive());
+}
+
 TEST_F(TeacherZoneTest, ABlockedCameraCutsToAClearSpot) {
   Begin();
   const SceneObject& camera = Build(R"(
