@@ -32,6 +32,20 @@ class PlayerTest : public QuietHouse {
     return Distance(start, Hub().player->Position());
   }
 
+  /// Draws a finger across the look pad, between two points given as fractions of the screen.
+  void Drag(Vec2 from, Vec2 to) {
+    const Vec2 screen(1280, 720);
+    Input().SetScreenSize(screen);
+    Input().TouchDown(1, screen * from);
+    RunFrames(1);
+    for (int frame = 1; frame <= 30; ++frame) {
+      Input().TouchMove(1, screen * (from + (to - from) * (static_cast<float>(frame) / 30)));
+      RunFrames(1);
+    }
+    Input().TouchUp(1, screen * to);
+    RunFrames(1);
+  }
+
   static const LookPad& Pad() { return *Hub().playerCam->Get<LookCamera>()->RotateJoystick; }
 
   bool WasHurt() const {
@@ -70,6 +84,35 @@ TEST_F(PlayerTest, HeWalksAndLooksAlikeAtEveryRateAndWindowSize) {
   }
 }
 
+TEST_F(PlayerTest, TheViewTiltsNoFurtherThanItsLimits) {
+  const auto pitch = [] { return SignedAngle(Hub().playerCam->Euler().x); };
+  for (int drag = 0; drag < 2; ++drag) Drag({0.7f, 0.85f}, {0.7f, 0.25f});
+  EXPECT_NEAR(pitch(), 75, 0.01f);
+  for (int drag = 0; drag < 3; ++drag) Drag({0.7f, 0.25f}, {0.7f, 0.85f});
+  EXPECT_NEAR(pitch(), -45, 0.01f);
+}
+
+// Stops are not counted, and each resume gives the input back.
+TEST_F(PlayerTest, OneResumeUndoesAnyStopsAndLeavesTheOtherHalfStopped) {
+  PlayerController& player = *Hub().playerController;
+  const auto yaw = [] { return Hub().playerCam->Euler().y; };
+  player.StopPlayerMovement();
+  player.StopPlayerMovementRotation();
+  EXPECT_FALSE(Hub().IsInputAllowed);
+  EXPECT_LT(MetresInASecond(), 0.01f);
+
+  player.ResumePlayerMovement();
+  EXPECT_TRUE(Hub().IsInputAllowed);
+  EXPECT_NEAR(MetresInASecond(), 3.9f, 0.15f);
+  const float before = yaw();
+  Drag({0.6f, 0.5f}, {0.8f, 0.5f});
+  EXPECT_EQ(yaw(), before);
+
+  player.ResumePlayerRotation();
+  Drag({0.6f, 0.5f}, {0.8f, 0.5f});
+  EXPECT_GT(std::abs(DeltaAngle(yaw(), before)), 30);
+}
+
 TEST_F(PlayerTest, AJumpNeverHurtsButALongDropDoes) {
   for (const int rate : {30, 60, 120}) {
     Input().SetKey(Key::Space, true);
@@ -90,6 +133,11 @@ TEST_F(PlayerTest, CrouchingLowersAndSlowsHimUntilHeStandsUp) {
   RunSeconds(1);
   EXPECT_LT(Hub().playerCam->Position().y, 0.8f);
   EXPECT_NEAR(MetresInASecond(), 1.95f, 0.1f);
+  // The sprint button's burst is for a standing player.
+  for (const bool isPressed : {true, false}) {
+    isPressed ? Movement().SprintStart() : Movement().SprintEnd();
+    EXPECT_NEAR(MetresInASecond(), 1.95f, 0.1f) << isPressed;
+  }
   Movement().ToggleCrouchMode();
   RunSeconds(1);
   EXPECT_NEAR(Hub().playerCam->Position().y, eyes, 0.02f);

@@ -1,5 +1,7 @@
 // The cameras and zones that a level may add to the house.
+#include "characters/player/player_model_controller.h"
 #include "interaction/doors/door_manual.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
@@ -120,6 +122,39 @@ children: [{name: View, rotation: [350, 40, 0]}])");
   EXPECT_NEAR(Named("RightShoulder").LocalEuler().y, 330, 0.1f);
 }
 
+TEST_F(SceneCameraTest, TheModelSetsEachParameterAsItsTableSays) {
+  SceneObject& figure = Build(R"(
+Animator:
+  graph:
+    parameters: {FORWARD: Float, JUMP: Float, THROW_SH: Trigger, CROUCH: Float, ONGROUND: Float}
+    layers: [{states: {Still: still}}]
+PlayerModelController:
+  animatorController:
+    animationsType:
+      - {animationType: FORWARD, parameterType: FLOAT}
+      - {animationType: JUMP, parameterType: BOOL}
+      - {animationType: JUMP, parameterType: FLOAT}
+      - {animationType: THROW_SH, parameterType: TRIGGER})");
+  PlayerAnimatorController& table = figure.Get<PlayerModelController>()->animatorController;
+  const Animator& animator = *figure.Get<Animator>();
+  const struct {
+    AnimationType type;
+    float value, stored;
+  } cases[] = {
+      {AnimationType::FORWARD, 0.5f, 0.5f},
+      {AnimationType::JUMP, 1, 1},
+      {AnimationType::JUMP, 0.99f, 0},  // only 1 is true, and the first entry of a type decides
+      {AnimationType::THROW_SH, 0, 1},
+      {AnimationType::CROUCH, -2.7f, 2},  // a type with no entry takes a whole number
+      {AnimationType::ONGROUND, 0.5f, 0},
+  };
+  for (const auto& [type, value, stored] : cases) {
+    const std::string_view name = EnumTableOf(type).NameOf(static_cast<int>(type));
+    table.PlayAnimationType(type, value);
+    EXPECT_EQ(animator.GetFloat(name), stored) << name << " " << value;
+  }
+}
+
 TEST_F(SceneCameraTest, AHidingZoneShowsItsButtonAndAPanelHoldsTheGame) {
   Build("{from: levels/zone, tag: HideCollider}");
   SceneObject& hider = Build(R"(
@@ -156,6 +191,24 @@ children:
   ASSERT_TRUE(RunUntil([&] { return !toggled.isOpen; }, 4));
   EXPECT_FALSE(leaf.IsEnabled());
   EXPECT_TRUE(RunUntil([&] { return leaf.IsEnabled(); }, 1.2f));
+}
+
+TEST_F(TeacherZoneTest, TheReactionViewTakesTheInsetsPlaceWiderAndFollowsIt) {
+  Begin({TaskName::SitOnSofa1});
+  RunSeconds(1);
+  SceneObject& inset = *Teacher().secondaryCamera;
+  SceneObject& reaction = *Teacher().cameraForFullScreenReaction;
+  float& insetView = inset.Get<Camera>()->fieldOfView;
+  const float& reactionView = reaction.Get<Camera>()->fieldOfView;
+  insetView = 43.5f;
+  reaction.SetActive(true);
+  EXPECT_FALSE(inset.IsActive());
+  EXPECT_EQ(reactionView, 58.5f);
+  insetView = 50;
+  RunSeconds(0.12f);
+  EXPECT_EQ(reactionView, 65);
+  reaction.SetActive(false);
+  EXPECT_TRUE(inset.IsActive());
 }
 
 TEST_F(TeacherZoneTest, ABlockedCameraCutsToAClearSpot) {

@@ -165,10 +165,12 @@ void MovementController::RampSpeed(bool isMoving) {
   player_->playerSoundsHandler->Toggle_Sprint_Audio(isFleeing && movementSpeed > kPantingSpeed);
   movementSpeed += (isFleeing ? speedLerpValue : -speedLerpValue) * Clock().Delta();
 
+  // Crouched or weak he keeps to the pace of his mode, which the sprint button would otherwise raise for a while.
   float least = originalSpeed;
-  if (isCrouching) least = crouchedCharacterProperties.movementSpeed;
-  if (isWeak) least = lowEnergyModeProperties.movementSpeed;
-  movementSpeed = std::min(std::max(movementSpeed, least), sprintSpeed);
+  float most = sprintSpeed;
+  if (isCrouching) least = most = crouchedCharacterProperties.movementSpeed;
+  if (isWeak) least = most = lowEnergyModeProperties.movementSpeed;
+  movementSpeed = std::min(std::max(movementSpeed, least), most);
 }
 
 void MovementController::Jump() {
