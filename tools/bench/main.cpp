@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <numeric>
 #include <span>
+#include <string>
 
 #include "bench/memory.h"
 #include "bench/timed_game.h"
@@ -174,6 +175,13 @@ int main(int argc, char** argv) try {
   Register("menu_draw", screenFrames, ScreenDraw, "wait 0");
   Register("panel_draw", screenFrames, ScreenDraw, "tap Supplies");
   Register("teaser_draw", screenFrames, ScreenDraw, "tap TeaserButton; video finish; until scene GamePlayTeaserMode");
+  // The most memory that play has been seen to take: the store and its videos in the busiest level, then the menu,
+  // another video and the teaser.
+  static const std::string longPlay = fmt::format(
+      "enter {} {}; roam {}; back; tap Home; until scene Menu within 3; until visible DailyGifts within 3; back; "
+      "wait 0.6; tap TeaserButton; video finish; until scene GamePlayTeaserMode",
+      level.episode, level.number, brief ? 2 : 40);
+  Register("teaser_after_level", screenFrames, ScreenDraw, longPlay.c_str());
   benchmark::RunSpecifiedBenchmarks();
   return 0;
 } catch (const std::exception& problem) {
