@@ -6,6 +6,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics_world.h"
+#include "platform/ui/opacity.h"
 #include "support/quiet_house.h"
 
 namespace fm {
@@ -105,6 +106,19 @@ TEST_F(RoutineTest, SheVisitsThePlayerAndGoesBackToHerTask) {
   EXPECT_LT(Distance(HerPlace(), Hub().player->Position()), 5.1f);
   EXPECT_TRUE(RunUntilShe(Enemy_States::Sit));
   EXPECT_EQ(Day().nextTask->taskName, SitOnSofa5);
+}
+
+TEST_F(RoutineTest, TheWarningOfHerVisitCanStillBeReadByAPlayerWhoWasBusy) {
+  Begin({SitOnSofa5});
+  Named("Sight").SetActive(false);
+  Day().remainingTimeValue = 3;
+  Day().ReduceCamera();
+  Day().remainingTimeValue = 500;
+  ASSERT_TRUE(RunUntil([] { return Day().isMovingToPlayer; }, 4));
+  const Opacity& warning = *Named("Toast/Plate").Get<Opacity>();
+  EXPECT_GT(warning.alpha, 0.9f);
+  RunSeconds(4);
+  EXPECT_GT(warning.alpha, 0.5f);
 }
 
 TEST_F(RoutineTest, InBotModeSheRoamsOnAfterPointsAndAfterAHit) {

@@ -13,7 +13,7 @@ namespace fm {
 namespace {
 
 constexpr float kNearEnough = 5;   // metres along her path
-constexpr float kWarningTime = 3;  // seconds
+constexpr float kWarningTime = 6;  // seconds: long enough to be read by a player who was busy aiming
 
 }  // namespace
 
