@@ -6,6 +6,7 @@
 
 #include "platform/base/data_files.h"
 #include "platform/content/codec.h"
+#include "platform/render/gl/device.h"
 #include "platform/ui/text/font.h"
 
 namespace fm {
@@ -74,7 +75,10 @@ PlacedPicture InterfaceTextures::Find(const Picture& picture, Vec2 pixels, Image
     bitmap.Premultiply();
     for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
     if (bitmap.size.x > kLargestOnAtlas.x || bitmap.size.y > kLargestOnAtlas.y) {
-      entry.versions[halvings].texture.emplace(bitmap);
+      // A software driver keeps every texel in main memory, so there an opaque backdrop or illustration goes in 16
+      // bits, dithered.
+      const gl::Texels texels = gl::Texels::Of(bitmap, gl::IsSoftware());
+      entry.versions[halvings].texture.emplace(std::span(&texels, 1), false);
     } else {
       const Area uv = AddToAtlas(bitmap);
       entry.versions[halvings].uv = uv;
