@@ -1,5 +1,6 @@
 #include "characters/routine/way_point_movement.h"
 #include "characters/teacher/enemy_animation_controller.h"
+#include "characters/teacher/line_of_sight.h"
 #include "core/game_manager.h"
 #include "core/state/constant.h"
 #include "match_fixture.h"
@@ -279,6 +280,32 @@ TEST_F(MatchTest, TheBotRaisesTheAlarmInSightAndFollowsTheTrailOutOfIt) {
     EXPECT_EQ(bot.CheckIfPlayerEscapeTheRange(), !inSight) << place;
     EXPECT_LT(Distance(bot.NavAgent->Destination(), Named("Shed/Centre").Position()), 0.2f) << place;
   }
+}
+
+TEST_F(MatchTest, TheBotSeesNobodyThroughWallsWindowsOrDoors) {
+  Match().StartGame(true);
+  Pass(16);
+  auto& bot = *Match().BotClone->Get<NeighbourControllerMultiplayer>();
+  bot.DisableLineOfSight();
+  SceneObject& intruder = *GameManager::Instance->player;
+  const struct {
+    const char *her, *him;
+    bool sees;
+  } cases[] = {
+      {"Hall/Centre", "Hall/Spot1", true},
+      {"Garden/Spot1", "BackGarden/Spot1", true},
+      {"Hall/Centre", "Lounge/Centre", false},
+      {"Kitchen/Centre", "DiningRoom/Centre", false},
+      {"FrontGarden/Centre", "Lounge/Centre", false},
+      {"Driveway/Centre", "Kitchen/Centre", false},
+  };
+  for (const auto& [her, him, sees] : cases) {
+    bot.Object().SetPosition(Named(her).Position());
+    intruder.SetPosition(Named(him).Position());
+    Pass(0.1);
+    EXPECT_EQ(bot.alert->lineOfSight->canSeePlayer(&intruder), sees) << her << " to " << him;
+  }
+  bot.EnableLineOfSight();
 }
 
 TEST_F(MatchTest, TheBotWalksOnAtOnceWhenSheHasLostHim) {
