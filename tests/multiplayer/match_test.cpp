@@ -1,9 +1,14 @@
+#include "characters/routine/way_point_movement.h"
+#include "characters/teacher/enemy_animation_controller.h"
+#include "characters/teacher/line_of_sight.h"
 #include "core/game_manager.h"
+#include "core/state/constant.h"
 #include "match_fixture.h"
 #include "multiplayer/avatar/look_camera_multiplayer.h"
 #include "multiplayer/bot/bot_teacher.h"
 #include "multiplayer/connection/match_event_handler.h"
 #include "multiplayer/screens/connecting_popup_text_handling.h"
+#include "multiplayer/world/level_data_multiplayer.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
 #include "platform/ui/button.h"
@@ -275,6 +280,102 @@ TEST_F(MatchTest, TheBotRaisesTheAlarmInSightAndFollowsTheTrailOutOfIt) {
     EXPECT_EQ(bot.CheckIfPlayerEscapeTheRange(), !inSight) << place;
     EXPECT_LT(Distance(bot.NavAgent->Destination(), Named("Shed/Centre").Position()), 0.2f) << place;
   }
+}
+
+TEST_F(MatchTest, TheBotSeesNobodyThroughWallsWindowsOrDoors) {
+  Match().StartGame(true);
+  Pass(16);
+  auto& bot = *Match().BotClone->Get<NeighbourControllerMultiplayer>();
+  bot.DisableLineOfSight();
+  SceneObject& intruder = *GameManager::Instance->player;
+  const struct {
+    const char *her, *him;
+    bool sees;
+  } cases[] = {
+      {"Hall/Centre", "Hall/Spot1", true},
+      {"Garden/Spot1", "BackGarden/Spot1", true},
+      {"Hall/Centre", "Lounge/Centre", false},
+      {"Kitchen/Centre", "DiningRoom/Centre", false},
+      {"FrontGarden/Centre", "Lounge/Centre", false},
+      {"Driveway/Centre", "Kitchen/Centre", false},
+  };
+  for (const auto& [her, him, sees] : cases) {
+    bot.Object().SetPosition(Named(her).Position());
+    intruder.SetPosition(Named(him).Position());
+    Pass(0.1);
+    EXPECT_EQ(bot.alert->lineOfSight->canSeePlayer(&intruder), sees) << her << " to " << him;
+  }
+  bot.EnableLineOfSight();
+}
+
+TEST_F(MatchTest, TheBotWalksOnAtOnceWhenSheHasLostHim) {
+  Match().StartGame(true);
+  Pass(16);
+  auto& bot = *Match().BotClone->Get<NeighbourControllerMultiplayer>();
+  SceneObject& intruder = *GameManager::Instance->player;
+  bot.Object().SetPosition(Named("Hall/Spot1").Position());
+  intruder.SetPosition(Named("Hall/Centre").Position());
+  Pass(0.1);
+  bot.Alert(&intruder, false);
+  Pass(0.5);
+  const Vec3 hideout = Named("Shed/Centre").Position();
+  intruder.SetPosition(hideout);
+  for (int step = 0; step < 50 && bot.isAlert; ++step) Pass(0.1);
+  ASSERT_FALSE(bot.isAlert);
+  // Where she roams to is drawn until it is on the ground, a tenth of a second a draw.
+  for (int step = 0; step < 20 && bot.NavAgent->speed == 0; ++step) {
+    ASSERT_NE(bot.animationController->State(), Enemy_States::LookAround);
+    Pass(0.1);
+  }
+  EXPECT_GE(bot.NavAgent->speed, 1.5f);
+  EXPECT_TRUE(bot.wayPointMovement->IsEnabled());
+  // Onwards, around where he is now.
+  EXPECT_LT(Distance(bot.NavAgent->Destination(), hideout), bot.wayPointMovement->maxDistanceFromPLayer + 1);
+}
+
+TEST_F(MatchTest, TheGiftBoxGoesToOnePlaceOfFourAndOnlyOnTheIntrudersDevice) {
+  Launch();
+  LevelDataMultiplayer& level = *Match().mLevelDataMultiplayer;
+  SceneObject& box = Named("GiftBox");
+  const SceneObject& places = Named("GiftPlaces");
+  std::set<int> drawn;
+  for (int match = 0; match < 200; ++match) {
+    log.clear();
+    level.SpawnLevel();
+    const int place = Constant::GiftBoxLocationIndex[0];
+    ASSERT_TRUE(place >= 0 && place <= 3) << place;
+    drawn.insert(place);
+    EXPECT_LT(Distance(box.Position(), places.Child(place).Position()), 0.01f);
+    EXPECT_EQ(std::ranges::count(log, fmt::format("event Is:: Multiplayer:1_GiftboxPlaced:{}", place)), 1);
+  }
+  EXPECT_EQ(drawn.size(), 4u);
+
+  CentralVariables::GAME_MODE = MP_MODE::Neighbor;
+  box.SetPosition({1, 2, 3});
+  log.clear();
+  EXPECT_EQ(level.SpawnLevel(), "Find the gift box in Mordra's house.");
+  EXPECT_EQ(box.Position(), Vec3(1, 2, 3));
+  EXPECT_EQ(std::ranges::count_if(log, [](const std::string& line) { return line.find("Giftbox") != line.npos; }), 0);
+}
+
+TEST_F(MatchTest, TheClockRunsOutInSecondsIntoADrawThatPaysNobody) {
+  Match().StartGame(true);
+  Pass(16);
+  auto& bot = *Match().BotClone->Get<NeighbourControllerMultiplayer>();
+  bot.DisableLineOfSight();
+  const int coins = Coins();
+  const std::string shown = Screens().TimerText->text;
+  EXPECT_TRUE(!shown.empty() && std::ranges::all_of(shown, [](char c) { return c >= '0' && c <= '9'; })) << shown;
+  Screens().levelTime = 2;
+  Pass(1.9);
+  EXPECT_EQ(Screens().TimerText->text, "1");
+  Pass(1.2);
+  EXPECT_EQ(Screens().TimerText->text, "0");
+  EXPECT_TRUE(IsShown("MatchDrawn"));
+  EXPECT_EQ(Screens().WinText->text, "Your time is up. Try to hurry next time.");
+  EXPECT_FALSE(Match().BotClone->IsActive());
+  EXPECT_EQ(Coins(), coins);
+  bot.EnableLineOfSight();
 }
 
 }  // namespace
