@@ -47,8 +47,10 @@ meet() {
   : >"$work/server.log"
   for name in first second; do
     : >"$work/$name.log"
-    rm -f "$work/$name.in" && mkfifo "$work/$name.in"
-    "$build/playtest" --real-time --fps 30 ${PLAYTEST_OPTIONS:-} - <"$work/$name.in" >>"$work/$name.log" 2>&1 &
+    rm -rf "$work/$name.in" "$work/$name.profile" && mkfifo "$work/$name.in"
+    # Each meeting starts on a new profile, kept in the work folder so that a player who is killed leaves nothing.
+    "$build/playtest" --real-time --fps 30 --profile "$work/$name.profile" ${PLAYTEST_OPTIONS:-} - <"$work/$name.in" \
+      >>"$work/$name.log" 2>&1 &
     pid[$name]=$!
   done
   exec 3>"$work/first.in" 4>"$work/second.in"
