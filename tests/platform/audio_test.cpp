@@ -71,6 +71,26 @@ TEST_F(AudioTest, ASoundComesFromItsPlaceDrivesAMouthAndEndsOnTime) {
   EXPECT_LT(Listen(length).y, kSilent);
 }
 
+TEST_F(AudioTest, MusicThatEndsWithItsObjectFadesOutInsteadOfStoppingMidWave) {
+  auto& radio = Scenes().Create("Radio").Add<AudioSource>();
+  radio.clip = Sound("music/menu");
+  radio.loop = true;
+  radio.Play();
+  ASSERT_GT(Listen(2).x, kAudible);
+  std::vector<float> heard;
+  for (int frame = 0; frame < 4; ++frame) {
+    if (frame == 1) radio.Object().Destroy();
+    engine.RunFrame(1.0 / 60, false);
+    const std::vector<float> mix = Audio().RenderMix(44100 / 60);
+    heard.insert(heard.end(), mix.begin(), mix.end());
+  }
+  const auto silence = std::ranges::find(heard, 0.0f);
+  ASSERT_NE(silence, heard.end()) << "it goes on";
+  ASSERT_NE(silence, heard.begin());
+  // Cut off at full volume, it would leave a step of a few hundredths.
+  EXPECT_LT(std::abs(*std::prev(silence)), 0.002f);
+}
+
 TEST_F(AudioTest, EveryShippedSoundOpens) {
   for (const std::string& name : DataFiles::List("assets/sounds", ".ogg")) EXPECT_GT(Audio().LengthOf(Sound(name)), 0);
 }

@@ -62,6 +62,7 @@ int Main(int argc, char** argv) {
   commandLine.add_option("--fps", options.fps, "Frames a second")->check(CLI::Range(10, 1000));
   commandLine.add_option("--size", size, "The screen, as WxH");
   commandLine.add_option("--shots", options.shots, "The folder for 'shot'");
+  commandLine.add_option("--sound", options.sound, "Writes what the player hears to this wave file");
   commandLine.add_flag("--real-time", options.realTime, "Paces frames by the wall clock");
   commandLine.add_flag("--trace-stored", options.traceStored, "Prints what each frame stores");
   commandLine.add_flag("--inspect", options.inspect, "Prints the flaws of the screen at each 'shot'");

@@ -33,6 +33,7 @@ Session::Session(Options options)
       clock_(*DateTime::Parse(kDefaultClock)),
       pacer_(options_.fps) {
   if (temporaryProfile_) options_.profile = MakeTemporaryFolder();
+  if (!options_.sound.empty()) recording_ = std::make_unique<SoundRecording>(options_.sound);
   Log::SetSink([this](std::string_view line) {
     Print(line);
     if (line.starts_with(kEventPrefix)) events_.emplace_back(line.substr(kEventPrefix.size()));
@@ -58,8 +59,11 @@ void Session::Start(const std::string& scene) {
   idleSettings_.reset();
   frames_ = 0;
   events_.clear();
-  app_ = std::make_unique<App>(
-      AppOptions{.seed = options_.seed, .profileFolder = options_.profile, .screenSize = options_.size});
+  app_ =
+      std::make_unique<App>(AppOptions{.seed = options_.seed,
+                                       .profileFolder = options_.profile,
+                                       .audio = recording_ ? AudioSystem::Device::Loopback : AudioSystem::Device::None,
+                                       .screenSize = options_.size});
   Calendar().Set(clock_);
   for (const std::function<void()>& setUp : setUps_) setUp();
   app_->Start(scene);
@@ -113,6 +117,7 @@ void Session::Frame() {
   if (options_.realTime) pacer_.Wait();
   ++frames_;
   options_.runFrame(engine, 1.0 / options_.fps);
+  if (recording_) recording_->Append(Audio().RenderMix(recording_->FramesFor(1.0 / options_.fps)));
   if (options_.traceStored) TraceStored();
   CheckLog();
   if (engine.IsQuitRequested()) {

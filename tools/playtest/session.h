@@ -11,6 +11,7 @@
 #include "platform/desktop/frame_pacer.h"
 #include "platform/storage/stored_settings.h"
 #include "platform/timing/device_clock.h"
+#include "playtest/sound_recording.h"
 
 namespace fm::playtest {
 
@@ -23,6 +24,8 @@ struct Options {
   /// Empty: no pictures.
   std::filesystem::path shots;
   bool realTime = false;
+  /// Empty: the game stays silent. Otherwise the wave file that its mix is written to, frame by frame.
+  std::filesystem::path sound;
   bool quiet = false;
   /// Prints what each frame stores.
   bool traceStored = false;
@@ -77,6 +80,7 @@ class Session {
   Options options_;
   bool temporaryProfile_ = false;
   std::optional<StoredSettings> idleSettings_;
+  std::unique_ptr<SoundRecording> recording_;
   std::unique_ptr<App> app_;
   std::vector<std::function<void()>> setUps_;
   DateTime clock_;

@@ -11,6 +11,8 @@ namespace {
 constexpr float kLongestDecoded = 6;  // seconds
 constexpr size_t kStreamSamples = 16384;
 constexpr int kLoopbackRate = 44100;
+/// Long enough for the device to have mixed a retired source down to nothing.
+constexpr auto kFadeTime = std::chrono::milliseconds(100);
 
 void Fill(ALuint buffer, const SoundDecoder& decoder, std::span<const int16_t> samples) {
   alBufferData(buffer, decoder.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
@@ -37,10 +39,11 @@ std::unique_ptr<AudioOutput> AudioOutput::Open(bool loopback) {
   }
   alcMakeContextCurrent(context);
   alDistanceModel(AL_NONE);
-  return std::unique_ptr<AudioOutput>(new AudioOutput(device, context));
+  return std::unique_ptr<AudioOutput>(new AudioOutput(device, context, loopback));
 }
 
 AudioOutput::~AudioOutput() {
+  for (const Retired& retired : retired_) Delete(retired);
   for (const auto& [sound, buffer] : buffers_) alDeleteBuffers(1, &buffer);
   alcMakeContextCurrent(nullptr);
   alcDestroyContext(context_);
@@ -60,10 +63,30 @@ ALuint AudioOutput::BufferOf(const SoundFile& sound) {
 std::vector<float> AudioOutput::RenderMix(int frames) {
   std::vector<float> samples(static_cast<size_t>(frames) * 2);
   alcRenderSamplesSOFT(device_, samples.data(), frames);
+  ++mixes_;
   return samples;
 }
 
-AudioChannel::AudioChannel(AudioOutput& output, const SoundFile& sound) {
+void AudioOutput::Retire(ALuint source, std::span<const ALuint> buffers) {
+  alSourcef(source, AL_GAIN, 0);  // the device fades a change of gain over its next mix
+  retired_.push_back({source, {buffers.begin(), buffers.end()}, std::chrono::steady_clock::now(), mixes_});
+}
+
+void AudioOutput::Sweep() {
+  const auto now = std::chrono::steady_clock::now();
+  std::erase_if(retired_, [&](const Retired& retired) {
+    const bool faded = loopback_ ? mixes_ > retired.mixesBefore : now - retired.when >= kFadeTime;
+    if (faded) Delete(retired);
+    return faded;
+  });
+}
+
+void AudioOutput::Delete(const Retired& retired) {
+  alDeleteSources(1, &retired.source);
+  if (!retired.buffers.empty()) alDeleteBuffers(static_cast<ALsizei>(retired.buffers.size()), retired.buffers.data());
+}
+
+AudioChannel::AudioChannel(AudioOutput& output, const SoundFile& sound) : output_(output) {
   alGenSources(1, &source_);
   alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
   if (sound.Length() <= kLongestDecoded) {
@@ -75,8 +98,7 @@ AudioChannel::AudioChannel(AudioOutput& output, const SoundFile& sound) {
 }
 
 AudioChannel::~AudioChannel() {
-  alDeleteSources(1, &source_);
-  if (stream_) alDeleteBuffers(static_cast<ALsizei>(streamBuffers_.size()), streamBuffers_.data());
+  output_.Retire(source_, stream_ ? std::span<const ALuint>(streamBuffers_) : std::span<const ALuint>());
 }
 
 void AudioChannel::Queue(ALuint buffer, bool loop) {

@@ -4,6 +4,7 @@
 #include <AL/alc.h>
 
 #include <array>
+#include <chrono>
 #include <map>
 #include <memory>
 #include <vector>
@@ -23,12 +24,30 @@ class AudioOutput {
   ALuint BufferOf(const SoundFile& sound);
   std::vector<float> RenderMix(int frames);
 
+  /// Takes over a source, and the buffers of its stream, to turn it down before it goes: a sound that is cut off in
+  /// the middle of a wave clicks.
+  void Retire(ALuint source, std::span<const ALuint> buffers);
+  /// Deletes what has been turned down since. Every frame.
+  void Sweep();
+
  private:
-  AudioOutput(ALCdevice* device, ALCcontext* context) : device_(device), context_(context) {}
+  struct Retired {
+    ALuint source;
+    std::vector<ALuint> buffers;
+    std::chrono::steady_clock::time_point when;
+    int64_t mixesBefore;
+  };
+
+  AudioOutput(ALCdevice* device, ALCcontext* context, bool loopback)
+      : device_(device), context_(context), loopback_(loopback) {}
+  static void Delete(const Retired& retired);
 
   ALCdevice* device_;
   ALCcontext* context_;
+  bool loopback_;
+  int64_t mixes_ = 0;
   std::map<const SoundFile*, ALuint> buffers_;
+  std::vector<Retired> retired_;
 };
 
 /// One sound on its way to the speakers. A long one is streamed.
@@ -53,6 +72,7 @@ class AudioChannel {
   void Queue(ALuint buffer, bool loop);
   bool Refill(bool loop);
 
+  AudioOutput& output_;
   ALuint source_ = 0;
   std::unique_ptr<SoundDecoder> stream_;
   std::array<ALuint, 6> streamBuffers_{};

@@ -91,6 +91,7 @@ void AudioSystem::Output(Voice& voice) {
 }
 
 void AudioSystem::Settle() {
+  if (output_) output_->Sweep();
   for (Voice& voice : voices_) {
     if (output_ && voice.position >= 0) Output(voice);
     if (!IsHeld(*voice.source))
