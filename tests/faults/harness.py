@@ -74,6 +74,8 @@ def check_all(given, cases):
     def passes(name):
         try:
             cases[name]()
+            if given.long:  # the long forms take hours; this shows how far they are
+                print(f"ok {name}", flush=True)
             return True
         except (AssertionError, sqlite3.Error, subprocess.TimeoutExpired) as failure:
             print(f"FAILED {name}: {failure}\n", flush=True)

@@ -12,6 +12,7 @@ from harness import AT_THE_MENU, PLAYTHROUGHS, check_all, must_play, options, pl
 
 given = options(rounds=(1, 4), seconds=(20, 500))
 roamed = collections.Counter()
+MOST_JOURNEYS = 10
 
 
 def steps_of(script):
@@ -46,25 +47,38 @@ def ways_by_place():
 
 
 def roam(place, ways, number):
-    chance = random.Random(f"{place} {number}")
+    """A stay ends early when the game leaves the place, as each match does. Then another journey spends the rest."""
+    own = 0
+    for attempt in range(MOST_JOURNEYS):
+        chance = random.Random(f"{place} {number}" + (f" {attempt}" if attempt else ""))
+        own += journey(place, chance, ways, number + 1000 * attempt, given.seconds - own, attempt == 0)
+        if own >= 0.95 * given.seconds or own < 0:
+            return
+    raise AssertionError(f"{place} #{number} keeps being left: {own} of {given.seconds} s in {MOST_JOURNEYS} journeys")
+
+
+def journey(place, chance, ways, seed, seconds, may_go_further):
+    """The seconds roamed in the place, or -1 when it was free to wander off."""
     arrival, rest = chance.choice(ways)
-    further = rest[:chance.randint(0, len(rest))] if given.long and chance.random() < 0.7 else []
+    further = rest[:chance.randint(0, len(rest))] if given.long and may_go_further and chance.random() < 0.7 else []
     # Only a level's playthroughs hold for every seed and rate.
     is_free = place.startswith("level") or not further
-    arguments = ["--seed", number, "--fps", chance.choice([30, 30, 60])] if is_free else []
+    arguments = ["--seed", seed, "--fps", chance.choice([30, 30, 60])] if is_free else []
     steps = arrival + further
     if not further:
         steps = [step for step in steps if "CURRENTBALANCE" not in step]  # the script's own purse and its sums
         steps.insert(steps.index("start"), "set CURRENTBALANCE 3000")  # for the shops, and for rematches
     # Now and then it may wander off, so that the ways between the places are trodden too.
     stays = not given.long or chance.random() < 0.9
-    script = "\n".join(steps) + f"\nroam {given.seconds}{' here' if stays else ''}\n"
+    script = "\n".join(steps) + f"\nroam {seconds}{' here' if stays else ''}\n"
     try:
         with scratch() as shots:
             log = must_play(given.build, script, *arguments, *(["--shots", shots] if chance.random() < 0.1 else []))
     except AssertionError as failure:
         raise AssertionError(f"{failure}To repeat it: playtest {' '.join(map(str, arguments))} - <<END\n{script}END")
-    roamed.update({where: int(seconds) for seconds, where in re.findall(r"roamed (\d+) s in (.+)", log)})
+    spent = {where: int(seconds) for seconds, where in re.findall(r"roamed (\d+) s in (.+)", log)}
+    roamed.update(spent)
+    return spent.get(place, 0) if stays else -1
 
 
 def notices(level, complaint):
