@@ -3,6 +3,9 @@
 #include "characters/teacher/line_of_sight.h"
 #include "core/game_manager.h"
 #include "core/state/constant.h"
+#include "interaction/doors/interactable_door.h"
+#include "interaction/locks/plank_manager.h"
+#include "interaction/locks/window_lock_manager.h"
 #include "match_fixture.h"
 #include "multiplayer/avatar/look_camera_multiplayer.h"
 #include "multiplayer/bot/bot_teacher.h"
@@ -306,6 +309,22 @@ TEST_F(MatchTest, TheBotSeesNobodyThroughWallsWindowsOrDoors) {
     EXPECT_EQ(bot.alert->lineOfSight->canSeePlayer(&intruder), sees) << her << " to " << him;
   }
   bot.EnableLineOfSight();
+}
+
+// Only doors are shared with the other device, so no window of the house may look like a way in.
+TEST_F(MatchTest, EveryWindowIsBoardedUp) {
+  const SceneObject& boards = Named("BoardedWindows");
+  const auto& windows = GameManager::Instance->windowLockManager->allWindows;
+  ASSERT_EQ(windows.size(), static_cast<size_t>(boards.ChildCount()));
+  for (const auto& window : windows) {
+    const SceneObject& lockParent = *window->Object().Get<PlankManager>()->LockParent;
+    const SceneObject* board = nullptr;
+    for (int i = 0; i < boards.ChildCount(); ++i) {
+      if (Distance(boards.Child(i).Position(), lockParent.Position()) < 0.01f) board = &boards.Child(i);
+    }
+    ASSERT_TRUE(board) << window->Object().Name();
+    EXPECT_EQ(board->Find("MiddlePlank")->IsActive(), lockParent.Name() == "3") << window->Object().Name();
+  }
 }
 
 TEST_F(MatchTest, TheBotWalksOnAtOnceWhenSheHasLostHim) {
