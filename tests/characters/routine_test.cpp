@@ -12,8 +12,19 @@
 namespace fm {
 namespace {
 
-using RoutineTest = QuietHouse;
 using enum TaskName;
+
+class RoutineTest : public QuietHouse {
+ protected:
+  /// Unseen, as her countdown to a visit runs out.
+  void SendHerToThePlayer() {
+    Named("Sight").SetActive(false);
+    Day().remainingTimeValue = 3;
+    Day().ReduceCamera();
+    Day().remainingTimeValue = 500;
+    ASSERT_TRUE(RunUntil([] { return Day().isMovingToPlayer; }, 4));
+  }
+};
 
 TEST_F(RoutineTest, SheReachesEveryTaskWithHerCameraClearOfTheWalls) {
   Begin(EnumValues<TaskName>());
@@ -97,11 +108,7 @@ TEST_F(RoutineTest, TheOpeningViewOpensAndClosesOnceThoughItsTasksRepeat) {
 
 TEST_F(RoutineTest, SheVisitsThePlayerAndGoesBackToHerTask) {
   Begin({SitOnSofa5});
-  Named("Sight").SetActive(false);
-  Day().remainingTimeValue = 3;
-  Day().ReduceCamera();
-  Day().remainingTimeValue = 500;
-  ASSERT_TRUE(RunUntil([] { return Day().isMovingToPlayer; }, 4));
+  SendHerToThePlayer();
   ASSERT_TRUE(RunUntilShe(Enemy_States::Idle));
   EXPECT_LT(Distance(HerPlace(), Hub().player->Position()), 5.1f);
   EXPECT_TRUE(RunUntilShe(Enemy_States::Sit));
@@ -110,11 +117,7 @@ TEST_F(RoutineTest, SheVisitsThePlayerAndGoesBackToHerTask) {
 
 TEST_F(RoutineTest, TheWarningOfHerVisitCanStillBeReadByAPlayerWhoWasBusy) {
   Begin({SitOnSofa5});
-  Named("Sight").SetActive(false);
-  Day().remainingTimeValue = 3;
-  Day().ReduceCamera();
-  Day().remainingTimeValue = 500;
-  ASSERT_TRUE(RunUntil([] { return Day().isMovingToPlayer; }, 4));
+  SendHerToThePlayer();
   const Opacity& warning = *Named("Toast/Plate").Get<Opacity>();
   EXPECT_GT(warning.alpha, 0.9f);
   RunSeconds(4);
