@@ -196,20 +196,24 @@ TEST_F(Guidance, AnArrowKeepsOverTheTopOfTheSolidThingItPointsAt) {
   EXPECT_LT(glm::distance(arrow.Position(), Vec3(5, 0.4f, 4.9f)), 1e-4f);
 }
 
-// Seen from near, looking down at a thing, an arrow high over it hides behind the instruction line.
-TEST_F(Guidance, AnArrowOfAnySizeDipsToJustOverItsThing) {
+// Seen from near, looking down at a thing, an arrow high over it hides behind the instruction line, and seems to point
+// at what lies behind the thing.
+TEST_F(Guidance, AnArrowOfAnySizeKeepsJustOverItsThing) {
   Build(R"({name: Table, children: [
     {name: Paper, BoxCollider: {size: [0.3, 0.02, 0.3]}},
     {name: Small, from: levels/arrow, with: {over: Paper, size: 0.35}},
     {name: Large, from: levels/arrow, with: {over: Paper, size: 1.2}}]})");
   for (const char* name : {"Small/Tip", "Large/Tip"}) {
     float lowest = 1;
+    float highest = 0;
     for (int frame = 0; frame < 90; ++frame) {
       RunFrames(1);
       lowest = std::min(lowest, Named(name).Position().y - 0.01f);
+      highest = std::max(highest, Named(name).Position().y - 0.01f);
     }
     EXPECT_GT(lowest, 0.01f) << name;
     EXPECT_LT(lowest, 0.06f) << name;
+    EXPECT_LT(highest, 0.1f) << name;
   }
 }
 
