@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/state/central_variables.h"
 #include "core/state/constant.h"
 #include "front_end/ads/ads_manager.h"
@@ -9,6 +11,8 @@
 #include "front_end/store/coin_popups.h"
 #include "front_end/store/store_menu.h"
 #include "front_end/story/paging.h"
+#include "front_end/widgets/page_link.h"
+#include "front_end/widgets/toast.h"
 #include "platform/services/ad_service.h"
 #include "platform/services/connectivity.h"
 #include "platform/services/links.h"
@@ -166,12 +170,36 @@ TEST_F(MenuTest, TheStoryPlaysItselfOnceThrough) {
 
 TEST_F(MenuTest, OnlyWebAddressesReachTheBrowser) {
   struct Recorder : Browser {
-    void Open(const std::string& address) override { opened.push_back(address); }
+    bool Open(const std::string& address) override {
+      opened.push_back(address);
+      return true;
+    }
     std::vector<std::string> opened;
   };
   const auto& browser = static_cast<Recorder&>(engine->Provide<Browser>(std::make_unique<Recorder>()));
   for (const char* address : {"", "file:///etc/passwd", "--help", "https://example.com/a;b"}) OpenLink(address);
   EXPECT_THAT(browser.opened, testing::ElementsAre("https://example.com/a;b"));
+}
+
+// With no address, or a browser that fails, a button that opens a page would otherwise seem to do nothing.
+TEST_F(MenuTest, APageThatCannotBeShownSaysSoOnAToast) {
+  struct Browsing : Browser {
+    bool Open(const std::string& /*address*/) override { return works; }
+    bool works = false;
+  };
+  auto& browser = static_cast<Browsing&>(engine->Provide<Browser>(std::make_unique<Browsing>()));
+  MainMenu& menu = OpenMenu({});
+  ASSERT_TRUE(Toast::current);
+  const auto toasted = [&](const std::function<void()>& press) {
+    Toast::Show("", 0);
+    RunFrames(1);
+    press();
+    return Toast::current->isActive();
+  };
+  EXPECT_TRUE(toasted([&] { menu.PrivacyPolicyConfirmation(); }));  // no address is set
+  EXPECT_TRUE(toasted([] { OpenPage("https://example.com/privacy"); }));
+  browser.works = true;
+  EXPECT_FALSE(toasted([] { OpenPage("https://example.com/privacy"); }));
 }
 
 }  // namespace

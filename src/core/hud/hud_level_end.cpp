@@ -10,12 +10,12 @@
 #include "core/utility/object_lists.h"
 #include "front_end/ads/ads_handler.h"
 #include "front_end/stock/gameplay_stock_inventory.h"
+#include "front_end/widgets/page_link.h"
 #include "front_end/widgets/toast.h"
 #include "interaction/inventory/inventory_manager.h"
 #include "multiplayer/match/game_manager_multiplayer.h"
 #include "platform/platform.h"
 #include "platform/services/addresses.h"
-#include "platform/services/links.h"
 #include "platform/ui/canvas.h"
 
 namespace fm {
@@ -81,7 +81,7 @@ void HUD::ShowRevivePopup() {
 void HUD::RateUsButtonPressed() {
   HideRateUsPanel();
   PreferenceManager::setHasRated();
-  OpenLink(Addresses::Get().StorePage());
+  OpenPage(Addresses::Get().StorePage());
 }
 
 void HUD::ShowRewardedPanel() { rewardedPanel_->Open(); }

@@ -1,8 +1,8 @@
 #include "front_end/ads/ads_analytics_helper.h"
 #include "front_end/ads/ads_manager.h"
+#include "front_end/widgets/page_link.h"
 #include "platform/platform.h"
 #include "platform/services/ad_service.h"
-#include "platform/services/links.h"
 #include "platform/ui/image.h"
 
 namespace fm {
@@ -90,7 +90,7 @@ void AdsManager::CrosspromotionAction(std::string_view action, AdTypes kind) {
   if (action != "GetItNow") return;
   AdsAnalyticsHelper::Log(promotion->click);
   if (IsCPLoaded(kind, AdSizes::Large)) return Use<AdService>().CountNativeClick(promotion->tag);
-  OpenLink(DefaultCPURL);
+  OpenPage(DefaultCPURL);
 }
 
 }  // namespace fm

@@ -3,9 +3,9 @@
 #include "core/state/constant.h"
 #include "core/state/preference_manager.h"
 #include "front_end/ads/ads_manager.h"
+#include "front_end/widgets/page_link.h"
 #include "platform/platform.h"
 #include "platform/services/addresses.h"
-#include "platform/services/links.h"
 
 namespace fm {
 
@@ -19,7 +19,7 @@ void ConsentPanel::Describe(Type<ConsentPanel>& type) {
 }
 
 void ConsentPanel::OpenPolicy() const {
-  OpenLink(privacyPolicyURL.empty() ? Addresses::Get().privacyPolicy : privacyPolicyURL);
+  OpenPage(privacyPolicyURL.empty() ? Addresses::Get().privacyPolicy : privacyPolicyURL);
 }
 
 void ConsentPanel::RecordConsent(bool given) {

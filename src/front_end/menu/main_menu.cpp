@@ -7,12 +7,12 @@
 #include "front_end/ads/ads_handler.h"
 #include "front_end/menu/scene_package_manager.h"
 #include "front_end/store/store_menu.h"
+#include "front_end/widgets/page_link.h"
 #include "front_end/widgets/toast.h"
 #include "platform/input/input.h"
 #include "platform/platform.h"
 #include "platform/scene/engine.h"
 #include "platform/services/addresses.h"
-#include "platform/services/links.h"
 #include "platform/ui/text.h"
 
 namespace fm {
@@ -122,7 +122,7 @@ void MainMenu::PrivacyPolicyButtonPressed() {
 void MainMenu::PrivacyPolicyConfirmation() {
   SoundManager::Click();
   Constant::LogDesignEvent("MainMenu:PrivacyPolicyOkPressed");
-  OpenLink(Addresses::Get().privacyPolicy);
+  OpenPage(Addresses::Get().privacyPolicy);
 }
 
 void MainMenu::PrivacyPolicyDecline() {
@@ -130,7 +130,7 @@ void MainMenu::PrivacyPolicyDecline() {
   Constant::LogDesignEvent("MainMenu:PrivacyPolicyNoPressed");
 }
 
-void MainMenu::RateUsButtonPressed() { OpenLink(Addresses::Get().StorePage()); }
+void MainMenu::RateUsButtonPressed() { OpenPage(Addresses::Get().StorePage()); }
 
 void MainMenu::StoreBtn() {
   Constant::LogDesignEvent("Menu:InventoryTap");

@@ -16,7 +16,10 @@ void Report(NativeCallback& proxy, AdState state) { proxy.onResult(static_cast<i
 void LocalChannel::CallStatic(const std::string& className, std::string_view method,
                               std::shared_ptr<NativeCallback> proxy) {
   Log::Write(fmt::format("Channel call: {}.{}", className, method));
-  if (method == "showPrivacy") return OpenLink(Addresses::Get().privacyPolicy);
+  if (method == "showPrivacy") {
+    OpenLink(Addresses::Get().privacyPolicy);
+    return;
+  }
   if (!proxy) return;
   if (method == "showVideo" && !(playing_ && playing_->IsRunning())) return PlayReel(proxy);
   Report(*proxy, AdState::ERROR);
