@@ -39,17 +39,19 @@ TEST_F(MusicFadeTest, ItComesInAndGoesOverItsSecondsAndComesBackFromWhereItWas) 
 }
 
 TEST_F(MusicFadeTest, MusicThatOutlivesItsSceneFadesOutOverTheNextAndGoes) {
-  AudioSource& music = Music("{outlivesScene: true, fadeOutSeconds: 2}");
-  music.Play();
+  const Ref<AudioSource> music = &Music("{outlivesScene: true, fadeOutSeconds: 2}");
+  music->Play();
   RunFrames(2);
+  EXPECT_EQ(music->volume, 0.8f);
   Scenes().Load("Empty");
   RunFrames(1);
-  ASSERT_NE(Scenes().FindByName("Music"), nullptr);
-  EXPECT_TRUE(music.IsPlaying());
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(Scenes().FindByName("Music"), nullptr) << "the next scene may hold its own";
   RunSeconds(1);
-  EXPECT_NEAR(music.volume, 0.4f, 0.03f);
+  EXPECT_NEAR(music->volume, 0.4f, 0.03f);
   RunSeconds(1.1);
-  EXPECT_EQ(Scenes().FindByName("Music"), nullptr);
+  EXPECT_FALSE(music);
 }
 
 }  // namespace

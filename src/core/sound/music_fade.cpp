@@ -25,17 +25,15 @@ void MusicFade::Stop(AudioSource& source) {
   source.Stop();
 }
 
-void MusicFade::OnCheck() const { Require(Object().Get<AudioSource>() != nullptr, "a MusicFade needs an AudioSource"); }
+void MusicFade::OnCheck() const {
+  Require(Object().Get<AudioSource>() != nullptr, "a MusicFade needs an AudioSource");
+  Require(!outlivesScene || !Object().Parent(), "only a root can outlive its scene");
+}
 
 void MusicFade::OnCreated() {
   source_ = Object().Get<AudioSource>();
   level_ = source_->volume;
-  if (outlivesScene) Object().KeepAcrossScenes();
-}
-
-// Its own scene has been announced by now.
-void MusicFade::OnStarted() {
-  if (outlivesScene) Scenes().onSceneLoaded.Add(this, &MusicFade::LeaveScene);
+  if (outlivesScene) Scenes().onSceneLeaving.Add(this, &MusicFade::LeaveScene);
 }
 
 void MusicFade::FadeIn() {
@@ -51,7 +49,10 @@ void MusicFade::FadeOut() {
 }
 
 void MusicFade::LeaveScene(const std::string& /*scene*/) {
-  Scenes().onSceneLoaded.Remove(this, &MusicFade::LeaveScene);
+  Scenes().onSceneLeaving.Remove(this, &MusicFade::LeaveScene);
+  Object().KeepAcrossScenes();
+  // The scene that comes may hold music of the same name, such as the menu's own when it is entered again.
+  Object().SetName(Object().Name() + " (fading)");
   FadeTo(0, fadeOutSeconds, true);
 }
 

@@ -24,7 +24,6 @@ class MusicFade : public Component {
 
   void OnCheck() const override;
   void OnCreated() override;
-  void OnStarted() override;
 
   float fadeInSeconds = 1;
   float fadeOutSeconds = 1;
