@@ -1,4 +1,5 @@
 #include "characters/player/stunn_module.h"
+#include "characters/teacher/alert_component.h"
 #include "characters/teacher/line_of_sight.h"
 #include "core/hud/hud.h"
 #include "core/state/preference_manager.h"
@@ -35,8 +36,14 @@ TEST_F(ChaseTest, HavingLostHimSheGoesBackToTheSameTask) {
   ASSERT_TRUE(RunUntilShe(Enemy_States::Run, 1));
   EXPECT_TRUE(Movement().isSprinting);
   PutPlayerAt("Street/PlayerStart");
+  // Her music is louder than the house's, so it comes in and goes gradually.
+  const AudioSource& music = *Hub().alertComponent->chaseSound;
+  ASSERT_TRUE(RunUntil([&] { return music.IsPlaying(); }, 1));
+  EXPECT_LT(music.volume, 0.1f);
   ASSERT_TRUE(RunUntilShe(LookAround, 3));
   EXPECT_FALSE(Movement().isSprinting);
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_TRUE(RunUntil([&] { return !music.IsPlaying(); }, 2.1f));
   EXPECT_TRUE(RunUntilShe(Sit));
   EXPECT_EQ(Teacher().taskManager->trackOfDoneTasks.size(), 1U);
 }

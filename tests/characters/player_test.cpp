@@ -1,6 +1,9 @@
 #include "characters/player/look_camera.h"
+#include "characters/player/player_sounds_haandler.h"
 #include "characters/player/sprint.h"
 #include "core/hud/hud.h"
+#include "core/sound/sound_manager.h"
+#include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/ui/image.h"
 #include "platform/ui/touch_pad.h"
@@ -155,6 +158,71 @@ TEST_F(PlayerTest, ASprintEndsWithItsBarWhichThenRefills) {
   EXPECT_GT(Hub().player->Position().x, -14 + 12.5f);
   RunSeconds(4.1);
   EXPECT_EQ(button.eneryFiller->fill, 1);
+}
+
+// A crouched player who holds it only walks, and sounds and tires as a walker does; standing up, he runs.
+TEST_F(PlayerTest, TheSprintButtonSoundsAndTiresOnlyWhileHeRuns) {
+  Sprint& button = *Scenes().Find<Sprint>(Search::All);
+  button.Object().SetActive(true);
+  const SoundManager& sounds = *SoundManager::instance;
+  const auto panting = [&] { return sounds.efxSource->IsPlaying() && sounds.efxSource->clip == sounds.RUNNING; };
+  const float& stamina = button.eneryFiller->fill;
+  Movement().ToggleCrouchMode();
+  button.eneryFiller->fill = 0.5f;
+  RunSeconds(0.5);
+  button.onDown();
+  RunSeconds(1);
+  EXPECT_FALSE(panting());
+  EXPECT_GT(stamina, 0.6f);
+  for (const bool isCrouched : {false, true}) {
+    Movement().ToggleCrouchMode();
+    RunSeconds(0.3);
+    const float before = stamina;
+    RunSeconds(0.5);
+    EXPECT_EQ(panting(), !isCrouched) << isCrouched;
+    EXPECT_EQ(stamina < before, !isCrouched) << isCrouched;
+  }
+  button.onUp();
+}
+
+// His steps follow the ground that he covers, whatever he holds, and stop when he does.
+TEST_F(PlayerTest, HisStepsKeepToHisPace) {
+  PlayerSoundsHaandler& voice = *Hub().playerController->playerSoundsHandler;
+  struct Way {
+    const char* name;
+    bool isCrouched, isSprintHeld, isStickHeld, isHeldStill;
+  };
+  for (const Way& way : {Way{"walking", false, false, true, false},
+                         {"crouching", true, false, true, false},
+                         {"sprinting", false, true, false, false},
+                         {"crouching with sprint held", true, true, true, false},
+                         {"crouched, sprint held, stick let go", true, true, false, false},
+                         {"held still with sprint held", false, true, false, true}}) {
+    SCOPED_TRACE(way.name);
+    ReturnToStart();
+    if (way.isCrouched) Movement().ToggleCrouchMode();
+    RunSeconds(1);
+    if (way.isHeldStill) Hub().playerController->StopPlayerMovement();
+    if (way.isSprintHeld) Movement().SprintStart();
+    Input().SetKey(Key::W, way.isStickHeld);
+    const Vec3 start = Hub().player->Position();
+    int steps = 0;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+      voice.PlaySound(SoundType::RUN);  // he has no such sound: it only marks the frame as silent
+      RunFrames(1);
+      steps += voice.CurrentlyPlayingSound() == SoundType::WALK;
+    }
+    Input().SetKey(Key::W, false);
+    const float metres = Distance(start, Hub().player->Position());
+    if (metres < 0.1f) {
+      EXPECT_EQ(steps, 0);
+    } else {
+      EXPECT_NEAR(metres / static_cast<float>(steps), 1.5f, 0.3f) << steps << " steps over " << metres << " m";
+    }
+    if (way.isSprintHeld) Movement().SprintEnd();
+    if (way.isHeldStill) Hub().playerController->ResumePlayerMovement();
+    if (way.isCrouched) Movement().ToggleCrouchMode();
+  }
 }
 
 TEST_F(PlayerTest, AScriptedRunFindsItsPointWhereverHeLooked) {

@@ -42,11 +42,17 @@ layers:
         blend: FORWARD
         clips: {0.5: Walk, 1: Run}
         events: {10%: FootStepsSound, 60%: FootStepsSound}
+      # At half the pace of a walk, his steps come half as often.
+      Sneaking:
+        clip: Walk
+        speed: 0.5
+        events: {10%: FootStepsSound, 60%: FootStepsSound}
     transitions:
       - {from: [Idle, Stepping], to: Jump, when: [JUMP, not ONGROUND]}
       - {from: Jump, to: Idle, when: ONGROUND}
-      - {from: Idle, to: Stepping, when: FORWARD > 0.1}
-      - {from: Stepping, to: Idle, when: FORWARD < 0.1}
+      - {from: [Idle, Stepping], to: Sneaking, when: [FORWARD > 0.1, CROUCH]}
+      - {from: [Idle, Sneaking], to: Stepping, when: [FORWARD > 0.1, not CROUCH]}
+      - {from: [Stepping, Sneaking], to: Idle, when: FORWARD < 0.1}
 
   - name: Holding
     fade: 0.15

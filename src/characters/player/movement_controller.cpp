@@ -96,7 +96,8 @@ void MovementController::SetSprint(bool isOn, float speed, float forward) {
   if (cameraController) cameraController->SetBool("Sprint", isOn);
   isSprint = isOn;
   movementSpeed = speed;
-  player_->playerModelController->SetAnimatorSpeed(forward);
+  // His steps keep to the pace that he moves: none while he is stopped, no run while he cannot run.
+  if (isActive && canSprint_) player_->playerModelController->SetAnimatorSpeed(forward);
 }
 
 void MovementController::OnFrame() {
@@ -137,7 +138,7 @@ void MovementController::AnimateWalk(Vec3 input) {
   if (input == Vec3(0)) {
     player_->playerModelController->SetAnimatorSpeed(0);
   } else if ((input.x > 0 || input.z > 0) && !isRotateTutorial) {
-    player_->playerModelController->SetAnimatorSpeed(isSprint || isSprinting ? 1 : 0.5f);
+    player_->playerModelController->SetAnimatorSpeed(IsRunPaced() || IsFleeing() ? 1 : 0.5f);
   }
 }
 
@@ -158,10 +159,15 @@ void MovementController::Turn() {
   if (glm::dot(miss, miss) <= 0.2f) heading_ = Vec3(0);
 }
 
+bool MovementController::IsFleeing() const {
+  const PlayerState state = player_->_playerState;
+  return isSprinting && state != PlayerState::CROUCH && state != PlayerState::LOW_ENERGY;
+}
+
 void MovementController::RampSpeed(bool isMoving) {
   const bool isCrouching = player_->_playerState == PlayerState::CROUCH;
   const bool isWeak = player_->_playerState == PlayerState::LOW_ENERGY;
-  const bool isFleeing = isSprinting && isMoving && !isCrouching && !isWeak;
+  const bool isFleeing = isMoving && IsFleeing();
   player_->playerSoundsHandler->Toggle_Sprint_Audio(isFleeing && movementSpeed > kPantingSpeed);
   movementSpeed += (isFleeing ? speedLerpValue : -speedLerpValue) * Clock().Delta();
 

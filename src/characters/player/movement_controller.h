@@ -37,6 +37,8 @@ class MovementController : public Component {
   void FootStepsSound();
   void Toggle_PlayerAudioSource(bool isOn);
   bool IsCrouched() const { return isCrouch_; }
+  /// The sprint button drives him: it is held, and he may run. Crouched or weak he keeps his pace while it is held.
+  bool IsRunPaced() const { return isSprint && canSprint_; }
 
   void OnCreated() override;
   void OnFrame() override;
@@ -87,6 +89,8 @@ class MovementController : public Component {
   void Move(Vec3 input);
   void Turn();
   void RampSpeed(bool isMoving);
+  /// A chase speeds him up, unless he is crouched or weak.
+  bool IsFleeing() const;
   void Jump();
   void TouchTrap(Collider& other);
   void CheckFall();

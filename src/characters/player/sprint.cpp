@@ -52,16 +52,31 @@ void Sprint::onDown() {
   }
   if (!IsInMatch()) DisableTutorial();
   if (eneryFiller->fill <= 0) return;
-  SoundManager::Play(SoundManager::SoundEfect::RUNNING);
-  if (auto* breath = Object().Get<AudioSource>()) breath->SetEnabled(true);
   SprintStart();
+  SoundTheRun(IsRunPaced());
 }
 
 void Sprint::onUp() {
   if (isSprintTutorial) return;
-  if (SoundManager::instance) SoundManager::instance->StopSound(SoundManager::SoundEfect::RUNNING);
-  if (auto* breath = Object().Get<AudioSource>()) breath->SetEnabled(false);
+  SoundTheRun(false);
   SprintEnd();
+}
+
+bool Sprint::IsRunPaced() const { return isHeld_ && (IsInMatch() || !controller || controller->IsRunPaced()); }
+
+// He may crouch or stand up while he holds it.
+void Sprint::OnFrame() {
+  if (isHeld_ && IsRunPaced() != isSounding_) SoundTheRun(!isSounding_);
+}
+
+void Sprint::SoundTheRun(bool isOn) {
+  if (isOn) {
+    SoundManager::Play(SoundManager::SoundEfect::RUNNING);
+  } else if (isSounding_ && SoundManager::instance) {
+    SoundManager::instance->StopSound(SoundManager::SoundEfect::RUNNING);
+  }
+  if (auto* breath = Object().Get<AudioSource>()) breath->SetEnabled(isOn);
+  isSounding_ = isOn;
 }
 
 // A button that vanishes under the finger must not leave him running.
@@ -89,7 +104,7 @@ void Sprint::OnFixedStep() {
 }
 
 void Sprint::ChangeStamina() {
-  eneryFiller->fill = Clamp01(eneryFiller->fill + (isHeld_ ? -kDrain : kRefill));
+  eneryFiller->fill = Clamp01(eneryFiller->fill + (IsRunPaced() ? -kDrain : kRefill));
   if (eneryFiller->fill == 0) onUp();
 }
 

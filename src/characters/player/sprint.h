@@ -19,6 +19,7 @@ class Sprint : public Component {
   void DisableTutorial();
 
   void OnStarted() override;
+  void OnFrame() override;
   void OnFixedStep() override;
   void OnDisabled() override;
 
@@ -32,10 +33,14 @@ class Sprint : public Component {
   bool isSprintTutorial = false;
 
  private:
+  /// Held, and moving him at a run: a crouched or weak player who holds it only walks, and neither pants nor tires.
+  bool IsRunPaced() const;
+  void SoundTheRun(bool isOn);
   void ChangeStamina();
 
   unsigned dueSteps_ = 0;  // a bit for each recent step whose change of stamina is still to come
   bool isHeld_ = false;
+  bool isSounding_ = false;
 };
 
 }  // namespace fm

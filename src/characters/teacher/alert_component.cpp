@@ -2,6 +2,7 @@
 
 #include "characters/teacher/line_of_sight.h"
 #include "characters/teacher/neighbour_controller.h"
+#include "core/sound/music_fade.h"
 #include "core/state/constant.h"
 #include "platform/audio/audio_source.h"
 #include "platform/platform.h"
@@ -28,7 +29,7 @@ void AlertComponent::Alert(SceneObject* seen) {
   NController->Alert(seen, false);
 }
 
-void AlertComponent::PlayChaseSound() { chaseSound->Play(); }
+void AlertComponent::PlayChaseSound() { MusicFade::Play(*chaseSound); }
 
 void AlertComponent::StartLookingForTarget() {
   lineOfSight->foundPlayer = false;
@@ -42,7 +43,7 @@ void AlertComponent::StopLookingForTarget() {
 
 void AlertComponent::StopChaseSound() {
   CancelCall(&AlertComponent::PlayChaseSound);
-  chaseSound->Stop();
+  MusicFade::Stop(*chaseSound);
 }
 
 }  // namespace fm

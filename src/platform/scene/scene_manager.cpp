@@ -39,6 +39,7 @@ void SceneManager::FinishLoads() {
 
 void SceneManager::LoadNow(const std::string& name) {
   const std::vector<ObjectDefinition>& definitions = Use<TemplateLibrary>().Scene(name);
+  onSceneLeaving.Raise(name);
   Lifecycle& life = Use<Lifecycle>();
   for (std::vector<SceneObject*> leaving;; life.DestroyNow(leaving)) {  // a last hook may leave something behind
     leaving = roots_;

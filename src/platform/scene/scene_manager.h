@@ -74,6 +74,8 @@ class SceneManager : public System {
     }
   }
 
+  /// Raised with the name of the scene that comes, while the one that it replaces is still there.
+  Signal<std::string> onSceneLeaving;
   /// Raised once a scene's objects are created and enabled, before they start.
   Signal<std::string> onSceneLoaded;
 

@@ -1,4 +1,5 @@
-"""What a player hears on the menu and in the first seconds of a level: music that is there, and no clipping."""
+"""What a player hears on the menu, on the way into a level and in its first seconds: music that is there, no dead
+gap while the level loads, and no clipping."""
 
 import array
 import math
@@ -47,6 +48,10 @@ def main(build):
     assert -40 < menu < -20, f"the menu's music is at {menu:.1f} dB"
     level = decibels(mix[-2 * RATE * 2:])
     assert -45 < level < -20, f"the level's first seconds are at {level:.1f} dB"
+    # The menu's music fades out over the objective screen while the level loads behind it, and meets its ambience.
+    halves = [decibels(mix[RATE * start:RATE * (start + 1)]) for start in range(2, int(seconds * 2))]
+    quietest = min(halves)
+    assert quietest > -50, f"half a second after {halves.index(quietest) / 2 + 1:.1f} s is at {quietest:.1f} dB"
 
 
 if __name__ == "__main__":

@@ -1,0 +1,80 @@
+#include "core/sound/music_fade.h"
+
+#include "platform/audio/audio_source.h"
+#include "platform/platform.h"
+
+namespace fm {
+
+REGISTER_COMPONENT(MusicFade);
+
+void MusicFade::Describe(Type<MusicFade>& type) {
+  type.Field("fadeInSeconds", &MusicFade::fadeInSeconds).AtLeast(0);
+  type.Field("fadeOutSeconds", &MusicFade::fadeOutSeconds).AtLeast(0);
+  type.Field("outlivesScene", &MusicFade::outlivesScene);
+  type.Action("FadeIn", &MusicFade::FadeIn);
+  type.Action("FadeOut", &MusicFade::FadeOut);
+}
+
+void MusicFade::Play(AudioSource& source) {
+  if (auto* fade = source.Object().Get<MusicFade>()) return fade->FadeIn();
+  source.Play();
+}
+
+void MusicFade::Stop(AudioSource& source) {
+  if (auto* fade = source.Object().Get<MusicFade>()) return fade->FadeOut();
+  source.Stop();
+}
+
+void MusicFade::OnCheck() const {
+  Require(Object().Get<AudioSource>() != nullptr, "a MusicFade needs an AudioSource");
+  Require(!outlivesScene || !Object().Parent(), "only a root can outlive its scene");
+}
+
+void MusicFade::OnCreated() {
+  source_ = Object().Get<AudioSource>();
+  level_ = source_->volume;
+  if (outlivesScene) Scenes().onSceneLeaving.Add(this, &MusicFade::LeaveScene);
+}
+
+void MusicFade::FadeIn() {
+  if (!source_->IsPlaying()) {
+    source_->volume = 0;
+    source_->Play();
+  }
+  FadeTo(level_, fadeInSeconds, false);
+}
+
+void MusicFade::FadeOut() {
+  if (source_->IsPlaying()) FadeTo(0, fadeOutSeconds, false);
+}
+
+void MusicFade::LeaveScene(const std::string& /*scene*/) {
+  Scenes().onSceneLeaving.Remove(this, &MusicFade::LeaveScene);
+  Object().KeepAcrossScenes();
+  // The scene that comes may hold music of the same name, such as the menu's own when it is entered again.
+  Object().SetName(Object().Name() + " (fading)");
+  FadeTo(0, fadeOutSeconds, true);
+}
+
+void MusicFade::FadeTo(float volume, float seconds, bool isLeaving) {
+  StopRoutine(ramp_);
+  ramp_ = Start(Ramp(volume, seconds, isLeaving));
+}
+
+// A whole fade takes `seconds`; one that starts part of the way takes its part of them.
+Routine MusicFade::Ramp(float volume, float seconds, bool isLeaving) {
+  const float perSecond = seconds > 0 ? level_ / seconds : 0;
+  while (source_->volume != volume && perSecond > 0) {
+    const float step = perSecond * Clock().RealDelta();
+    source_->volume =
+        source_->volume < volume ? std::min(source_->volume + step, volume) : std::max(source_->volume - step, volume);
+    co_await NextFrame();
+  }
+  source_->volume = volume;
+  if (volume > 0) co_return;
+  source_->Stop();
+  source_->volume = level_;  // for whoever plays it next without a fade
+  if (isLeaving) Object().Destroy();
+}
+
+}  // namespace fm

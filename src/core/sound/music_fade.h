@@ -1,0 +1,43 @@
+#pragma once
+
+#include "platform/scene/component.h"
+
+namespace fm {
+
+class AudioSource;
+
+/// Brings the music of its object's source in and out gradually, so that it never jumps over what else plays. The
+/// source's volume in content is the level that it fades in to. Fades follow real time, as sound does.
+class MusicFade : public Component {
+ public:
+  static void Describe(Type<MusicFade>& type);
+
+  /// `FadeIn` on the source's fade; a source without one plays at once.
+  static void Play(AudioSource& source);
+  /// `FadeOut` on the source's fade; a source without one stops at once.
+  static void Stop(AudioSource& source);
+
+  /// Plays from silence, or from where a fade out has brought it, up to its level.
+  void FadeIn();
+  /// Lowers it to silence, then stops it.
+  void FadeOut();
+
+  void OnCheck() const override;
+  void OnCreated() override;
+
+  float fadeInSeconds = 1;
+  float fadeOutSeconds = 1;
+  /// It outlives its scene: when another one loads, it fades out over `fadeOutSeconds` there, and its object goes.
+  bool outlivesScene = false;
+
+ private:
+  void FadeTo(float volume, float seconds, bool isLeaving);
+  Routine Ramp(float volume, float seconds, bool isLeaving);
+  void LeaveScene(const std::string& scene);
+
+  Ref<AudioSource> source_;
+  float level_ = 1;
+  RoutineId ramp_{};
+};
+
+}  // namespace fm

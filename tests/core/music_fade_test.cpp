@@ -1,0 +1,58 @@
+#include "core/sound/music_fade.h"
+
+#include "platform/audio/audio_source.h"
+#include "support/game_test.h"
+
+namespace fm {
+namespace {
+
+class MusicFadeTest : public GameTest {
+ protected:
+  static AudioSource& Music(const std::string& fade) {
+    const std::string yaml = "{name: Music, AudioSource: {clip: music/chase, loop: true, volume: 0.8}, MusicFade: ";
+    return *Build(yaml + fade + "}").Get<AudioSource>();
+  }
+};
+
+TEST_F(MusicFadeTest, ItComesInAndGoesOverItsSecondsAndComesBackFromWhereItWas) {
+  AudioSource& music = Music("{fadeInSeconds: 1, fadeOutSeconds: 2}");
+  MusicFade::Play(music);
+  EXPECT_TRUE(music.IsPlaying());
+  EXPECT_LT(music.volume, 0.05f);
+  RunSeconds(0.5);
+  EXPECT_NEAR(music.volume, 0.4f, 0.03f);
+  RunSeconds(0.6);
+  EXPECT_EQ(music.volume, 0.8f);
+
+  MusicFade::Stop(music);
+  RunSeconds(1);
+  EXPECT_NEAR(music.volume, 0.4f, 0.03f);
+  MusicFade::Play(music);  // a chase that starts again before the last one's music has gone
+  RunSeconds(0.25);
+  EXPECT_NEAR(music.volume, 0.6f, 0.03f);
+  EXPECT_TRUE(music.IsPlaying());
+
+  MusicFade::Stop(music);
+  RunSeconds(2.1);
+  EXPECT_FALSE(music.IsPlaying());
+  EXPECT_EQ(music.volume, 0.8f) << "a plain Play after it is at full volume";
+}
+
+TEST_F(MusicFadeTest, MusicThatOutlivesItsSceneFadesOutOverTheNextAndGoes) {
+  const Ref<AudioSource> music = &Music("{outlivesScene: true, fadeOutSeconds: 2}");
+  music->Play();
+  RunFrames(2);
+  EXPECT_EQ(music->volume, 0.8f);
+  Scenes().Load("Empty");
+  RunFrames(1);
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->IsPlaying());
+  EXPECT_EQ(Scenes().FindByName("Music"), nullptr) << "the next scene may hold its own";
+  RunSeconds(1);
+  EXPECT_NEAR(music->volume, 0.4f, 0.03f);
+  RunSeconds(1.1);
+  EXPECT_FALSE(music);
+}
+
+}  // namespace
+}  // namespace fm
