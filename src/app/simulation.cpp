@@ -1,5 +1,6 @@
 #include "app/simulation.h"
 
+#include "front_end/widgets/page_link.h"
 #include "platform/input/input.h"
 #include "platform/navigation/navigation.h"
 #include "platform/network/room_client.h"
@@ -22,7 +23,7 @@ void AddSimulation(Engine& engine, const std::string& profileFolder, AudioSystem
   engine.Add<InputSystem>();
   engine.Add<InterfaceSystem>();
   engine.Provide<Connectivity>(std::make_unique<FixedConnectivity>());
-  engine.Provide<channel::Bridge>(std::make_unique<channel::LocalChannel>());
+  engine.Provide<channel::Bridge>(std::make_unique<channel::LocalChannel>(OpenPage));
   engine.Provide<AdService>(std::make_unique<LocalAdService>());
   engine.Provide<ReminderScheduler>(std::make_unique<ProfileReminders>());
   engine.Add<RoomClient>();

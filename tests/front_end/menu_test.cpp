@@ -4,6 +4,7 @@
 #include "core/state/constant.h"
 #include "front_end/ads/ads_manager.h"
 #include "front_end/consent/consent_panels.h"
+#include "front_end/consent/quillon.h"
 #include "front_end/menu/episode_manager.h"
 #include "front_end/menu/level_screen.h"
 #include "front_end/menu/main_menu.h"
@@ -196,7 +197,8 @@ TEST_F(MenuTest, APageThatCannotBeShownSaysSoOnAToast) {
     press();
     return Toast::current->isActive();
   };
-  EXPECT_TRUE(toasted([&] { menu.PrivacyPolicyConfirmation(); }));  // no address is set
+  EXPECT_TRUE(toasted([&] { menu.PrivacyPolicyConfirmation(); }));               // no address is set
+  EXPECT_TRUE(toasted([] { Scenes().Find<Quillon>(Search::All)->OnToUrl(); }));  // by way of the channel
   EXPECT_TRUE(toasted([] { OpenPage("https://example.com/privacy"); }));
   browser.works = true;
   EXPECT_FALSE(toasted([] { OpenPage("https://example.com/privacy"); }));

@@ -3,7 +3,6 @@
 #include "platform/platform.h"
 #include "platform/services/addresses.h"
 #include "platform/services/channel/native_callback.h"
-#include "platform/services/links.h"
 
 namespace fm::channel {
 
@@ -13,13 +12,12 @@ void Report(NativeCallback& proxy, AdState state) { proxy.onResult(static_cast<i
 
 }  // namespace
 
+LocalChannel::LocalChannel(PageOpener openPage) : openPage_(std::move(openPage)) {}
+
 void LocalChannel::CallStatic(const std::string& className, std::string_view method,
                               std::shared_ptr<NativeCallback> proxy) {
   Log::Write(fmt::format("Channel call: {}.{}", className, method));
-  if (method == "showPrivacy") {
-    OpenLink(Addresses::Get().privacyPolicy);
-    return;
-  }
+  if (method == "showPrivacy") return openPage_(Addresses::Get().privacyPolicy);
   if (!proxy) return;
   if (method == "showVideo" && !(playing_ && playing_->IsRunning())) return PlayReel(proxy);
   Report(*proxy, AdState::ERROR);
