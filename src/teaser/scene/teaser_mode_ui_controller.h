@@ -51,6 +51,8 @@ class TeaserModeUIController : public Component {
   /// Early in the game the limit waits for the tutorial's end.
   static bool TutorialStartsTimeLimit();
   void StartTimeOutRoutine() { Start(CheckTimeOut()); }
+  /// The first visit's lesson has ended: the time limit starts now.
+  void TutorialOver();
   void ShowTimeOverPopup();
   void GoIntoGameplay();
   void ReturnToMainMenu();
