@@ -115,7 +115,7 @@ void FortuneWheel::WatchVideoForSpin() {
   if (IsBusy()) return;
   Constant::LogDesignEvent("FortuneWheel:WatchVideoForSpin");
   HideGiftBox();
-  if (!AdsManager::Instance()->IsRewardedAdReady()) {
+  if (!AdsHandler::VideoForTappedOffer()) {
     Constant::LogDesignEvent("FortuneWheel:rAdNotLoaded");
     return Toast::Show("Rewarded video is not available", 1.5f);
   }

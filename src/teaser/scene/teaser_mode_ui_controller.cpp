@@ -84,8 +84,8 @@ void TeaserModeUIController::Greet() {
   Tutorial->SetActive(firstVisit);
   Act(TeaserModeAnimations::SeeingNails, greeting);
   if (firstVisit) PreferenceManager::SetTeaserModeFirstEntry(0);
-  if (!firstVisit || !TutorialStartsTimeLimit())
-    Schedule([this] { onGreetingOver.Raise(); }, Audio().LengthOf(greeting));
+  // On a first visit the lesson comes first, and the sixty seconds wait for its end (`TutorialOver`).
+  if (!firstVisit) Schedule([this] { onGreetingOver.Raise(); }, Audio().LengthOf(greeting));
 }
 
 void TeaserModeUIController::Act(TeaserModeAnimations state, const Sound& line) const {
@@ -108,6 +108,13 @@ Routine TeaserModeUIController::CheckNoInput() {
 }
 
 bool TeaserModeUIController::TutorialStartsTimeLimit() { return PreferenceManager::getLevelLockingIndex() <= 2; }
+
+// A newcomer further on in the game has paid for his visit as well: the scene's binding starts his limit, so that
+// no second of it goes by while he is being taught.
+void TeaserModeUIController::TutorialOver() {
+  if (TutorialStartsTimeLimit()) return StartTimeOutRoutine();
+  onGreetingOver.Raise();
+}
 
 Routine TeaserModeUIController::CheckTimeOut() {
   Log::Write("CheckingTime");

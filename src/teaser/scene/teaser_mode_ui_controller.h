@@ -48,9 +48,11 @@ class TeaserModeUIController : public Component {
 
   // --- The visit ---
 
-  /// Early in the game the limit waits for the tutorial's end.
+  /// Early in the game the tutorial starts the limit itself; later the scene's `onGreetingOver` does.
   static bool TutorialStartsTimeLimit();
   void StartTimeOutRoutine() { Start(CheckTimeOut()); }
+  /// The first visit's lesson has ended: the time limit starts now.
+  void TutorialOver();
   void ShowTimeOverPopup();
   void GoIntoGameplay();
   void ReturnToMainMenu();

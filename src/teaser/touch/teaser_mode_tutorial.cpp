@@ -92,7 +92,7 @@ void TeaserModeTutorial::HitChalkOnFaceButton() {
   Complete("HitChalkOnFace", *HitChalkOnFace);
   TeaserModeUIController& controller = *TeaserModeUIController::Instance;
   controller.fortuneWheel->CheckFortuneWheelInTeaserMode();
-  if (TeaserModeUIController::TutorialStartsTimeLimit()) controller.StartTimeOutRoutine();
+  controller.TutorialOver();
 }
 
 void TeaserModeTutorial::DestroyObject() {
