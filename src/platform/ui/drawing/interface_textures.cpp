@@ -15,9 +15,10 @@ namespace {
 /// Pixels. A larger picture has a texture of its own.
 constexpr glm::ivec2 kLargestOnAtlas{510, 270};
 constexpr int kFramesKeptUnseen = 600;
-/// An atlas that fills again sooner than this after starting afresh is too small for what the screen shows. One that
-/// fills later has gathered what earlier screens showed, and starts afresh at its size.
-constexpr int kFramesToFillBeforeGrowing = 60;
+/// Frames. An atlas that fills again before a whole frame has been drawn on it since it started afresh is too small for
+/// what one frame shows. One that fills later has gathered what earlier frames showed, however quickly the screens
+/// came and went, and starts afresh at its size: each step up doubles what it takes, to 16 MB.
+constexpr int kFramesToFillBeforeGrowing = 2;
 
 Node ReadSlices() {
   constexpr std::string_view kFile = "assets/pictures/slices.yaml";

@@ -160,15 +160,20 @@ TEST_F(AtlasTest, AnAtlasFilledOverManyScreensStartsAfreshAtItsSizeAndOneFilledB
     const Area uv = textures.Find(U'g', 40, 2).uv;
     return std::exchange(was, uv) != uv;
   };
-  // A few new letters each frame, as screens come and go.
-  int frames = 0;
-  for (int letter = 0; !renewed() && frames < 2000; ++frames) {
-    for (const int end = letter + 5; letter < end; ++letter) textures.Find(U'A' + letter % 26, 20 + letter / 26, 0);
-    textures.EndFrame();
+  // New letters each frame, as screens come and go, slowly or quickly: every frame's own fit with room to spare.
+  for (const int lettersPerFrame : {5, 60}) {
+    SCOPED_TRACE(lettersPerFrame);
+    int frames = 0;
+    for (int letter = 0; !renewed() && frames < 2000; ++frames) {
+      for (const int end = letter + lettersPerFrame; letter < end; ++letter) {
+        textures.Find(U'A' + letter % 26, 20 + letter / 26 % 40, 0);
+      }
+      textures.EndFrame();
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_LT(frames, 2000) << "it never filled";
+    EXPECT_EQ(textures.Letters().Size(), glm::ivec2(2048, 512));
   }
-  EXPECT_GT(frames, 60);
-  EXPECT_LT(frames, 2000) << "it never filled";
-  EXPECT_EQ(textures.Letters().Size(), glm::ivec2(2048, 512));
 
   // One frame that shows more than it holds.
   for (int size = 100; textures.Letters().Size().y == 512 && size < 400; ++size) {
