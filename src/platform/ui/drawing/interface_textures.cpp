@@ -110,8 +110,11 @@ void InterfaceTextures::ForgetAtlas() {
 }
 
 void InterfaceTextures::Forget() {
-  atlas_.Reset();
+  // Starting small would make a larger screen grow it again at once, and a software driver may hold a replaced texture
+  // for many frames, so that each change of size would hold the old one and the new together.
+  atlas_.Clear();
   framesSinceFresh_ = 0;
+  shrinksAfterFresh_ = true;
   ForgetAtlas();
   for (auto& [name, entry] : pictures_) {
     for (auto& [halvings, version] : entry.versions) version.framesLeft = 0;
@@ -119,7 +122,11 @@ void InterfaceTextures::Forget() {
 }
 
 void InterfaceTextures::EndFrame() {
-  ++framesSinceFresh_;
+  // The first frame after starting afresh may be drawn only in part, the one after it in full.
+  if (++framesSinceFresh_ == kFramesToFillBeforeGrowing && std::exchange(shrinksAfterFresh_, false) &&
+      atlas_.ShrinkToContents()) {
+    ForgetAtlas();
+  }
   for (auto& [name, entry] : pictures_) {
     for (auto& [halvings, version] : entry.versions) version.framesLeft -= version.texture.has_value();
     std::erase_if(entry.versions, [](const auto& version) { return version.second.framesLeft < 0; });

@@ -182,6 +182,37 @@ TEST_F(AtlasTest, AnAtlasFilledOverManyScreensStartsAfreshAtItsSizeAndOneFilledB
   EXPECT_EQ(textures.Letters().Size(), glm::ivec2(2048, 1024));
 }
 
+TEST_F(AtlasTest, AfterANewSceneTheAtlasKeepsTheSizeThatItsFirstWholeFrameNeeded) {
+  QuadBatch batch;
+  InterfaceTextures textures(batch);
+  const auto frame = [&](int letterSizes) {
+    for (int size = 100; size < 100 + letterSizes; ++size) {
+      for (char32_t code = U'A'; code <= U'Z'; ++code) textures.Find(code, size, 0);
+    }
+    textures.EndFrame();
+  };
+  const auto grown = [&](int letterSizes) {
+    int sizes = letterSizes;
+    while (textures.Letters().Size().y < 2048) frame(sizes++);
+  };
+  const auto sceneOf = [&](int letterSizes) {
+    textures.Forget();
+    for (int i = 0; i < 3; ++i) frame(letterSizes);
+    return textures.Letters().Size().y;
+  };
+  grown(10);
+  textures.Forget();
+  EXPECT_EQ(textures.Letters().Size().y, 2048) << "it shrank before the scene showed what it needs";
+  // What 1024 rows hold, though not 512; then what 512 hold; then only a few letters.
+  EXPECT_EQ(sceneOf(6), 1024);
+  EXPECT_EQ(sceneOf(6), 1024);
+  EXPECT_EQ(sceneOf(2), 512);
+  EXPECT_EQ(sceneOf(1), 512);
+  const Area uv = textures.Find(U'A', 100, 0).uv;
+  frame(1);
+  EXPECT_EQ(textures.Find(U'A', 100, 0).uv, uv) << "it renewed a fitting atlas";
+}
+
 TEST_F(AtlasTest, WhatIsPendingIsDrawnBeforeTheAtlasGrows) {
   QuadBatch batch;
   InterfaceTextures textures(batch);
