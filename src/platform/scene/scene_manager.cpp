@@ -1,5 +1,7 @@
 #include "platform/scene/scene_manager.h"
 
+#include <malloc.h>
+
 #include "platform/content/object_builder.h"
 #include "platform/content/template_library.h"
 #include "platform/scene/lifecycle.h"
@@ -47,6 +49,9 @@ void SceneManager::LoadNow(const std::string& name) {
     if (leaving.empty()) break;
   }
   life.FreeDestroyed();
+  // What the old scene held lies in holes between what lives on, and would stay resident while the new one is built
+  // beside it: handing those pages back takes a millisecond or two.
+  malloc_trim(0);
   activeScene_ = name;
   life.RefreshActive(ObjectBuilder::BuildScene(definitions));
   onSceneLoaded.Raise(name);

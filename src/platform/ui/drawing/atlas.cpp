@@ -48,6 +48,15 @@ void Atlas::Clear() { Renew(texture_->Size().y); }
 
 void Atlas::Reset() { Renew(kLeastHeight); }
 
+bool Atlas::ShrinkToContents() {
+  const int used = shelves_.empty() ? 0 : shelves_.back().pen.y + shelves_.back().height;
+  int height = texture_->Size().y;
+  while (height > kLeastHeight && used <= height / 2) height /= 2;
+  if (height == texture_->Size().y) return false;
+  Renew(height);
+  return true;
+}
+
 void Atlas::Renew(int height) {
   shelves_.clear();
   if (!texture_ || texture_->Size().y != height) texture_.emplace(glm::ivec2(kWidth, height));

@@ -22,6 +22,8 @@ class Atlas {
   void Clear();
   /// Empty and small.
   void Reset();
+  /// Halves it while what it holds fits in half. What it held is gone when it shrinks, which it tells.
+  bool ShrinkToContents();
   const gl::Texture& Texture() const { return *texture_; }
 
  private:

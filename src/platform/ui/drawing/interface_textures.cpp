@@ -15,9 +15,10 @@ namespace {
 /// Pixels. A larger picture has a texture of its own.
 constexpr glm::ivec2 kLargestOnAtlas{510, 270};
 constexpr int kFramesKeptUnseen = 600;
-/// An atlas that fills again sooner than this after starting afresh is too small for what the screen shows. One that
-/// fills later has gathered what earlier screens showed, and starts afresh at its size.
-constexpr int kFramesToFillBeforeGrowing = 60;
+/// Frames. An atlas that fills again before a whole frame has been drawn on it since it started afresh is too small for
+/// what one frame shows. One that fills later has gathered what earlier frames showed, however quickly the screens
+/// came and went, and starts afresh at its size: each step up doubles what it takes, to 16 MB.
+constexpr int kFramesToFillBeforeGrowing = 2;
 
 Node ReadSlices() {
   constexpr std::string_view kFile = "assets/pictures/slices.yaml";
@@ -109,8 +110,11 @@ void InterfaceTextures::ForgetAtlas() {
 }
 
 void InterfaceTextures::Forget() {
-  atlas_.Reset();
+  // Starting small would make a larger screen grow it again at once, and a software driver may hold a replaced texture
+  // for many frames, so that each change of size would hold the old one and the new together.
+  atlas_.Clear();
   framesSinceFresh_ = 0;
+  shrinksAfterFresh_ = true;
   ForgetAtlas();
   for (auto& [name, entry] : pictures_) {
     for (auto& [halvings, version] : entry.versions) version.framesLeft = 0;
@@ -118,7 +122,11 @@ void InterfaceTextures::Forget() {
 }
 
 void InterfaceTextures::EndFrame() {
-  ++framesSinceFresh_;
+  // The first frame after starting afresh may be drawn only in part, the one after it in full.
+  if (++framesSinceFresh_ == kFramesToFillBeforeGrowing && std::exchange(shrinksAfterFresh_, false) &&
+      atlas_.ShrinkToContents()) {
+    ForgetAtlas();
+  }
   for (auto& [name, entry] : pictures_) {
     for (auto& [halvings, version] : entry.versions) version.framesLeft -= version.texture.has_value();
     std::erase_if(entry.versions, [](const auto& version) { return version.second.framesLeft < 0; });

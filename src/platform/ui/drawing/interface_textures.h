@@ -27,7 +27,8 @@ class InterfaceTextures {
   /// For a box of that many pixels. It holds until the next call.
   PlacedPicture Find(const Picture& picture, Vec2 pixels, ImageFit fit);
 
-  /// Lets go of all but the large pictures that the next frame shows again.
+  /// Lets go of all but the large pictures that the next frame shows again. The atlas keeps its size for one whole
+  /// frame, and then shrinks to what that frame needed.
   void Forget();
   void EndFrame();
 
@@ -51,7 +52,8 @@ class InterfaceTextures {
   Node slices_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::unordered_map<std::string, Entry> pictures_;
-  int framesSinceFresh_ = 0;  // since the atlas last started afresh
+  int framesSinceFresh_ = 0;        // since the atlas last started afresh
+  bool shrinksAfterFresh_ = false;  // whether to shrink it once a frame has been drawn on it
 };
 
 }  // namespace fm

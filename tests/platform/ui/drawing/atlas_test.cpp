@@ -160,21 +160,57 @@ TEST_F(AtlasTest, AnAtlasFilledOverManyScreensStartsAfreshAtItsSizeAndOneFilledB
     const Area uv = textures.Find(U'g', 40, 2).uv;
     return std::exchange(was, uv) != uv;
   };
-  // A few new letters each frame, as screens come and go.
-  int frames = 0;
-  for (int letter = 0; !renewed() && frames < 2000; ++frames) {
-    for (const int end = letter + 5; letter < end; ++letter) textures.Find(U'A' + letter % 26, 20 + letter / 26, 0);
-    textures.EndFrame();
+  // New letters each frame, as screens come and go, slowly or quickly: every frame's own fit with room to spare.
+  for (const int lettersPerFrame : {5, 60}) {
+    SCOPED_TRACE(lettersPerFrame);
+    int frames = 0;
+    for (int letter = 0; !renewed() && frames < 2000; ++frames) {
+      for (const int end = letter + lettersPerFrame; letter < end; ++letter) {
+        textures.Find(U'A' + letter % 26, 20 + letter / 26 % 40, 0);
+      }
+      textures.EndFrame();
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_LT(frames, 2000) << "it never filled";
+    EXPECT_EQ(textures.Letters().Size(), glm::ivec2(2048, 512));
   }
-  EXPECT_GT(frames, 60);
-  EXPECT_LT(frames, 2000) << "it never filled";
-  EXPECT_EQ(textures.Letters().Size(), glm::ivec2(2048, 512));
 
   // One frame that shows more than it holds.
   for (int size = 100; textures.Letters().Size().y == 512 && size < 400; ++size) {
     for (char32_t code = U'A'; code <= U'Z'; ++code) textures.Find(code, size, 0);
   }
   EXPECT_EQ(textures.Letters().Size(), glm::ivec2(2048, 1024));
+}
+
+TEST_F(AtlasTest, AfterANewSceneTheAtlasKeepsTheSizeThatItsFirstWholeFrameNeeded) {
+  QuadBatch batch;
+  InterfaceTextures textures(batch);
+  const auto frame = [&](int letterSizes) {
+    for (int size = 100; size < 100 + letterSizes; ++size) {
+      for (char32_t code = U'A'; code <= U'Z'; ++code) textures.Find(code, size, 0);
+    }
+    textures.EndFrame();
+  };
+  const auto grown = [&](int letterSizes) {
+    int sizes = letterSizes;
+    while (textures.Letters().Size().y < 2048) frame(sizes++);
+  };
+  const auto sceneOf = [&](int letterSizes) {
+    textures.Forget();
+    for (int i = 0; i < 3; ++i) frame(letterSizes);
+    return textures.Letters().Size().y;
+  };
+  grown(10);
+  textures.Forget();
+  EXPECT_EQ(textures.Letters().Size().y, 2048) << "it shrank before the scene showed what it needs";
+  // What 1024 rows hold, though not 512; then what 512 hold; then only a few letters.
+  EXPECT_EQ(sceneOf(6), 1024);
+  EXPECT_EQ(sceneOf(6), 1024);
+  EXPECT_EQ(sceneOf(2), 512);
+  EXPECT_EQ(sceneOf(1), 512);
+  const Area uv = textures.Find(U'A', 100, 0).uv;
+  frame(1);
+  EXPECT_EQ(textures.Find(U'A', 100, 0).uv, uv) << "it renewed a fitting atlas";
 }
 
 TEST_F(AtlasTest, WhatIsPendingIsDrawnBeforeTheAtlasGrows) {
