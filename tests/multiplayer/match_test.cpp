@@ -10,6 +10,7 @@
 #include "multiplayer/avatar/look_camera_multiplayer.h"
 #include "multiplayer/bot/bot_teacher.h"
 #include "multiplayer/connection/match_event_handler.h"
+#include "multiplayer/ending/level_complete_fail_multiplayer.h"
 #include "multiplayer/screens/connecting_popup_text_handling.h"
 #include "multiplayer/world/level_data_multiplayer.h"
 #include "platform/input/input.h"
@@ -394,6 +395,34 @@ TEST_F(MatchTest, TheClockRunsOutInSecondsIntoADrawThatPaysNobody) {
   EXPECT_EQ(Screens().WinText->text, "Your time is up. Try to hurry next time.");
   EXPECT_FALSE(Match().BotClone->IsActive());
   EXPECT_EQ(Coins(), coins);
+  bot.EnableLineOfSight();
+}
+
+// The offer runs out in 20 s of its own, however long the player spends short of coins and watching for them.
+TEST_F(MatchTest, TheRematchOfferWaitsWhileThePlayerIsShortOfCoins) {
+  Match().StartGame(true);
+  Pass(16);
+  auto& bot = *Match().BotClone->Get<NeighbourControllerMultiplayer>();
+  bot.DisableLineOfSight();
+  Screens().levelTime = 1;
+  Pass(1.5);
+  ASSERT_TRUE(IsShown("MatchDrawn"));
+  auto& offer = *Named("MatchDrawn").GetInChildren<LevelCompleteFailMultiplayer>();
+  PreferenceManager::SetCurrentBalance(0);
+  Pass(5);
+  offer.OnRematchPressed();
+  ASSERT_TRUE(IsShown("TooFewCoins"));
+  Named("TooFewCoins").Send("OnShowVideoPressed");
+  Pass(30);
+  EXPECT_EQ(Coins(), 50);
+  EXPECT_TRUE(offer.RematchBtn->IsActive());
+
+  Named("TooFewCoins").SetActive(false);
+  Pass(14.8);
+  EXPECT_TRUE(offer.RematchBtn->IsActive());
+  Pass(0.4);
+  EXPECT_FALSE(offer.RematchBtn->IsActive());
+  EXPECT_TRUE(offer.disabledFormRematchBtn->IsActive());
   bot.EnableLineOfSight();
 }
 

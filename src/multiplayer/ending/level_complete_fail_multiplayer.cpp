@@ -6,7 +6,6 @@
 #include "multiplayer/screens/multiplayer_ui_controller.h"
 #include "platform/platform.h"
 #include "platform/services/connectivity.h"
-#include "platform/timing/tweens.h"
 #include "platform/ui/text.h"
 
 namespace fm {
@@ -42,18 +41,18 @@ void LevelCompleteFailMultiplayer::OnEnabled() {
   RematchBtn->SetActive(true);
   disabledFormRematchBtn->SetActive(false);
   SendingInviteText->SetActive(false);
-  Filler->SetLocalScale(kFullBar);
-  Tweens().ScaleTo(*Filler, {0, 1, 1}, {.time = disableTimer, .ease = Ease::Linear});
-  Schedule(&LevelCompleteFailMultiplayer::DisableRematchBtn, disableTimer);
+  runningOut_ = Start(RunOut());
 }
 
 // The next result must get its whole time.
-void LevelCompleteFailMultiplayer::OnDisabled() {
-  CancelCalls();
-  if (Filler) Tweens().Stop(*Filler);
-}
+void LevelCompleteFailMultiplayer::OnDisabled() { StopRoutine(runningOut_); }
 
-void LevelCompleteFailMultiplayer::DisableRematchBtn() {
+// Game time, held while the player is short of coins: choosing and watching the video for them takes no part of it.
+Routine LevelCompleteFailMultiplayer::RunOut() {
+  for (float left = disableTimer; left > 0; co_await NextFrame()) {
+    if (!Screens().NotEnoughCoins->IsActive()) left -= Clock().Delta();
+    Filler->SetLocalScale({kFullBar.x * std::max(left, 0.0f) / std::max(disableTimer, 1e-3f), 1, 1});
+  }
   RematchBtn->SetActive(false);
   disabledFormRematchBtn->SetActive(true);
 }
@@ -66,7 +65,7 @@ void LevelCompleteFailMultiplayer::OnRematchPressed() {
     return Screens().NotEnoughCoins->SetActive(true);
   }
   if (!isBot) Constant::LogDesignEvent("Multiplayer:Rematch:SendingInvite");
-  CancelCall(&LevelCompleteFailMultiplayer::DisableRematchBtn);
+  StopRoutine(runningOut_);
   RematchBtn->SetActive(false);
   SendingInviteText->SetActive(!isBot);
   Start(ProbeInternetTwice([this](bool online) { OnInternetChecked(online); }));

@@ -26,8 +26,10 @@ class LevelCompleteFailMultiplayer : public Component {
   Ref<SceneObject> forIntruder, forTeacher;
 
  private:
-  void DisableRematchBtn();
+  Routine RunOut();
   void OnInternetChecked(bool online);
+
+  RoutineId runningOut_ = {};
 };
 
 }  // namespace fm
