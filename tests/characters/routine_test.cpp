@@ -115,6 +115,24 @@ TEST_F(RoutineTest, SheVisitsThePlayerAndGoesBackToHerTask) {
   EXPECT_EQ(Day().nextTask->taskName, SitOnSofa5);
 }
 
+// Each hit sends her back to the lounger, and lying down again must not start her rest afresh.
+TEST_F(RoutineTest, HitsWhileSheRelaxesDoNotKeepHerOnTheLounger) {
+  Begin({RelaxOnPoolChair1, yawn});
+  Named("Sight").SetActive(false);
+  ASSERT_TRUE(RunUntilShe(Enemy_States::RelaxOnPoolChair));
+  const Vec3 lounger = Day().nextTask->Object().Position();
+  const float rest = Day().nextTask->timeForDoingTask;
+  for (const float lyingFor : {5.0f, 9.0f}) {
+    RunSeconds(lyingFor);
+    ASSERT_EQ(State(), Enemy_States::RelaxOnPoolChair);
+    Day().CancelCalls();  // as a big item's hit does
+    Teacher().EnemyActionsOnItemHitting(7);
+  }
+  EXPECT_TRUE(RunUntil([] { return Day().nextTask->taskName == yawn; }, rest - 14 + 1));
+  RunSeconds(8);
+  EXPECT_GT(Distance(HerPlace(), lounger), 2);
+}
+
 TEST_F(RoutineTest, TheWarningOfHerVisitCanStillBeReadByAPlayerWhoWasBusy) {
   Begin({SitOnSofa5});
   SendHerToThePlayer();

@@ -95,6 +95,19 @@ TEST_F(HouseTest, StairsAndThePoolAreWalkedBothWaysButTheWorldCannotBeLeft) {
   }
 }
 
+// The gate and the gap beside the drive; the drive itself is fenced, for the car that crashes into it.
+TEST_F(HouseTest, FromThePavementTheWayInIsTheGateOrBesideTheDrive) {
+  const struct {
+    float x;
+    bool open;
+  } crossings[] = {{0, true}, {13.5f, true}, {-6, false}, {6, false}, {11.5f, false}, {15.4f, false}, {18.3f, false}};
+  for (const auto& [x, open] : crossings) {
+    const Vec3 pavement{x, 0, -10.5f}, plot{x, 0, -7.5f};
+    EXPECT_EQ(Miss(pavement, plot) < 0.1f, open) << x;
+    EXPECT_EQ(Miss(plot, pavement) < 0.1f, open) << x;
+  }
+}
+
 TEST_F(HouseTest, TheWaysBetweenFurnitureAreWideEnoughToWalk) {
   // Between the chair at the dining table's east end and the plant by the sideboard, towards the serving door.
   const std::pair<Vec3, Vec3> aisles[] = {{{8.9f, 0, 2.5f}, {8.9f, 0, 4.2f}}};

@@ -7,13 +7,16 @@ from house.shapes import level, solid
 from house.walls import spots
 
 DRIVE = (13, 17.6, -9, 5.5)
+# A way through the fence beside the drive, from the pavement. The drive itself stays fenced: a car that runs down it
+# hits the fence.
+WICKET = (12.8, 14.2)
 
 
 def furnish(area):
     land.ground(area, [(10, 13, -2.8, -1.4), (10, 12.6, 10.6, 16)], [DRIVE])
     level([DRIVE], 0, patterns.texture("gravel", patterns.speckled("c8b8a4", "8f8478", 260)), 1.6)
     solid(DRIVE[:2], DRIVE[2:], (-1.2, 0))
-    land.fence(area)
+    land.fence(area, [WICKET])
     with put(15.4, 0.5, "south"):
         garden.car()
     with put(12.4, -4.2):

@@ -45,12 +45,13 @@ def _pickets(start, end):
         block(about(0.16, x), about(0.16), (0, FENCE_HEIGHT + 0.1), WHITE, 0)
 
 
-def fence(area):
-    """Wherever the area touches the edge of the plot."""
+def fence(area, openings=()):
+    """Wherever the area touches the edge of the plot. The street side is open at the gate and at `openings`, spans
+    of X."""
     for side in ("west", "east", "south", "north"):
         if getattr(area, side) != getattr(PLOT, side):
             continue
-        gaps = [(*GATE, -1, 2)] if side == "south" else []
+        gaps = [(*span, -1, 2) for span in (GATE, *openings)] if side == "south" else []
         for start, end, _, _ in without((*area.span(side), 0, 1), gaps):
             with put(*area.point(side, (start + end) / 2, 0),
                      {"west": -90, "east": 90, "south": 0, "north": 180}[side]):

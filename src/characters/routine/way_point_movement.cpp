@@ -83,6 +83,15 @@ void WayPointMovement::Begin() {
 void WayPointMovement::StartStep(float waitTime) {
   StopRoutine(step_);
   step_ = Start(Move(waitTime));
+  doing_ = nullptr;
+}
+
+// A hit or an escape sends her back to the task that she was torn from. Arriving at it again while its time still
+// runs, she takes up the rest of it: starting afresh, a player who hits her often enough would keep her there for good.
+void WayPointMovement::DoTaskAt(WayPoint& point) {
+  if (&point == doing_.Get() && IsRoutineRunning(step_)) return;
+  StartStep(point.timeForDoingTask);
+  doing_ = &point;
 }
 
 Routine WayPointMovement::Move(float waitTime) {
@@ -165,7 +174,7 @@ void WayPointMovement::DoActionOnEndNavigation(WayPoint& reached) {
   if (cue.dialogue) Start(PlayDialogueWithWait(cue.dialogue, cue.dialogueWait));
   if (IsSinglePlay()) cue.PoseCamera(teacher);
   SettleAt(reached);
-  StartStep(reached.timeForDoingTask);
+  DoTaskAt(reached);
   if (reached.shouldLevelComplete) {
     reached.shouldSecondaryCameraLargeOnReach = true;
     Schedule(&WayPointMovement::LevelComplete, reached.waitToCompleteLevel);

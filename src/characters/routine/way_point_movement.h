@@ -121,10 +121,14 @@ class WayPointMovement : public Component {
 
  private:
   void StartStep(float waitTime);
+  /// Waits out her time at a task, unless she is already waiting there.
+  void DoTaskAt(WayPoint& point);
   Routine Move(float waitTime);
   void ArriveWhileRoaming(WayPoint& point);
 
   RoutineId step_{};
+  /// The task whose time the pending step counts.
+  Ref<WayPoint> doing_;
   TeacherView view_{*this};
   ItemErrand errand_{*this};
   PlayerVisit visit_{*this};
