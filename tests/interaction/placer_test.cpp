@@ -1,7 +1,9 @@
 #include "characters/player/player_controller.h"
+#include "core/hud/instruction_panels.h"
 #include "core/level/level_data.h"
 #include "interaction/inventory/items_holder.h"
 #include "interaction/placers/item_placer.h"
+#include "interaction/placers/level_based_item_placer.h"
 #include "interaction_test.h"
 
 namespace fm {
@@ -34,6 +36,21 @@ TEST_F(PlacerTest, OnlyTheDesiredItemSpringsThePrank) {
   Apply("salt", bowl);
   EXPECT_TRUE(Named("Won").IsActive());
   EXPECT_FALSE(Named("Lost").IsActive());
+}
+
+TEST_F(PlacerTest, ItsTooltipGoesOnceItHasDoneItsWork) {
+  SceneObject& bowl = AddPrank();
+  bowl.Get<LevelBasedItemPlacer>()->hasToolTip = true;
+  bowl.Get<LevelBasedItemPlacer>()->toolTipTex = "Her breakfast";
+  const SceneObject& box = *Scenes().Find<InstructionPanels>()->description.instructionBox;
+  // Poured, as in the level: the bowl stays interactable, since salt covers nothing.
+  Collect(*Add("{from: items/kinds/poured, with: {item: salt}}").Get<ItemCollection>());
+  Present(bowl);
+  EXPECT_TRUE(box.IsActive());
+  TapInteract();
+  RunSeconds(2);
+  Present(bowl);
+  EXPECT_FALSE(box.IsActive());
 }
 
 TEST_F(PlacerTest, AWrongItemSpoilsItForGood) {
