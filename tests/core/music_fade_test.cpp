@@ -54,5 +54,26 @@ TEST_F(MusicFadeTest, MusicThatOutlivesItsSceneFadesOutOverTheNextAndGoes) {
   EXPECT_FALSE(music);
 }
 
+// Such as a level's ambience, below its hub, and the music of an end screen that has gone quiet.
+TEST_F(MusicFadeTest, MusicBelowAnotherObjectLeavesItIfItPlaysAndTakesAllItsSecondsFromWhereItIs) {
+  SceneObject& hub = Build(
+      "{name: Hub, children: [{name: Ambience, AudioSource: {clip: music/sneak, loop: true, volume: 0.8, playOnEnable: "
+      "true}, MusicFade: &leaves {outlivesScene: true, fadeOutSeconds: 2}}, {name: Jingle, AudioSource: {clip: "
+      "music/win}, MusicFade: *leaves}]}");
+  const Ref<AudioSource> ambience = hub.Find("Ambience")->Get<AudioSource>();
+  const Ref<SceneObject> jingle = hub.Find("Jingle");
+  RunFrames(2);
+  ambience->volume = 0.2f;  // lowered under a line
+  Scenes().Load("Empty");
+  RunFrames(1);
+  ASSERT_TRUE(ambience);
+  EXPECT_FALSE(jingle);
+  EXPECT_EQ(ambience->Object().Parent(), nullptr);
+  RunSeconds(1);
+  EXPECT_NEAR(ambience->volume, 0.1f, 0.01f);
+  RunSeconds(1.1);
+  EXPECT_FALSE(ambience);
+}
+
 }  // namespace
 }  // namespace fm

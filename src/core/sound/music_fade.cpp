@@ -25,10 +25,7 @@ void MusicFade::Stop(AudioSource& source) {
   source.Stop();
 }
 
-void MusicFade::OnCheck() const {
-  Require(Object().Get<AudioSource>() != nullptr, "a MusicFade needs an AudioSource");
-  Require(!outlivesScene || !Object().Parent(), "only a root can outlive its scene");
-}
+void MusicFade::OnCheck() const { Require(Object().Get<AudioSource>() != nullptr, "a MusicFade needs an AudioSource"); }
 
 void MusicFade::OnCreated() {
   source_ = Object().Get<AudioSource>();
@@ -50,6 +47,8 @@ void MusicFade::FadeOut() {
 
 void MusicFade::LeaveScene(const std::string& /*scene*/) {
   Scenes().onSceneLeaving.Remove(this, &MusicFade::LeaveScene);
+  if (!Object().IsActive() || !source_->IsPlaying()) return;
+  Object().SetParent(nullptr);  // what holds it, such as a level's hub or an end screen, goes with the scene
   Object().KeepAcrossScenes();
   // The scene that comes may hold music of the same name, such as the menu's own when it is entered again.
   Object().SetName(Object().Name() + " (fading)");
@@ -61,9 +60,10 @@ void MusicFade::FadeTo(float volume, float seconds, bool isLeaving) {
   ramp_ = Start(Ramp(volume, seconds, isLeaving));
 }
 
-// A whole fade takes `seconds`; one that starts part of the way takes its part of them.
+// A whole fade takes `seconds`; one that starts part of the way takes its part of them. Leaving takes them all from
+// wherever it is, such as an ambience that a line has lowered, so that the next scene has time to begin its own sound.
 Routine MusicFade::Ramp(float volume, float seconds, bool isLeaving) {
-  const float perSecond = seconds > 0 ? level_ / seconds : 0;
+  const float perSecond = seconds > 0 ? (isLeaving ? source_->volume : level_) / seconds : 0;
   while (source_->volume != volume && perSecond > 0) {
     const float step = perSecond * Clock().RealDelta();
     source_->volume =

@@ -27,7 +27,8 @@ class MusicFade : public Component {
 
   float fadeInSeconds = 1;
   float fadeOutSeconds = 1;
-  /// It outlives its scene: when another one loads, it fades out over `fadeOutSeconds` there, and its object goes.
+  /// It outlives its scene: when another one loads while it plays, its object leaves its parent, fades out over
+  /// `fadeOutSeconds` in the new scene, and goes. Silent, it goes with its scene.
   bool outlivesScene = false;
 
  private:
