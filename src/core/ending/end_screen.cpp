@@ -19,6 +19,7 @@ void Load(const char* scene) {
 void EndScreen::Describe(Type<EndScreen>& type) {
   type.Field("waitBG", &EndScreen::waitBG).Required();
   type.Field("waitBGSimple", &EndScreen::waitBGSimple).Required();
+  type.Field("music", &EndScreen::music).Required();
   type.Action("OnHomePressed", &EndScreen::OnHomePressed);
   type.Action("OnRetryPressed", &EndScreen::OnRetryPressed);
   type.Action("LoadMenu", &EndScreen::LoadMenu);
@@ -40,6 +41,7 @@ void EndScreen::LeaveForLoadingScene() {
 void EndScreen::GiveWayTo(SceneObject& cover) {
   AdsHandler::Instance()->CloseMenuAd();
   cover.SetActive(true);
+  music->SetParent(nullptr);  // it plays on under the cover, and its fade takes it out over what comes
   Object().SetActive(false);
 }
 

@@ -19,6 +19,8 @@ class EndScreen : public Component {
 
   /// What covers the scene on the way to another level, and to the menu.
   Ref<SceneObject> waitBG, waitBGSimple;
+  /// The screen's own music, below it so that it can play on when the screen gives way.
+  Ref<SceneObject> music;
 
  protected:
   void LeaveForLoadingScene();

@@ -59,6 +59,7 @@ void PauseScreen::OnResumePressed() {
 void PauseScreen::OnHomePressed() {
   SoundManager::Click();
   Clock().SetScale(1);
+  Audio().SetPaused(false);  // the level's sound comes back under the cover, and fades out over the menu
   waitBG->SetActive(true);
   Schedule(&PauseScreen::LoadMenu, 2);
 }

@@ -1,5 +1,5 @@
-"""What a player hears on the menu, on the way into a level and in its first seconds: music that is there, no dead
-gap while the level loads, and no clipping."""
+"""What a player hears on the menu, on the way into a level, through it and on from its win screen to the next one:
+music that is there, no dead gap while a level loads, and no clipping."""
 
 import array
 import math
@@ -11,10 +11,15 @@ from pathlib import Path
 PLAYTHROUGHS = Path(__file__).resolve().parents[1]
 RATE = 44100
 SCRIPT = f"""
+set ITLP0 1
 include {PLAYTHROUGHS}/menu/_at_the_menu.play
 wait 4
 enter 1 1
 wait 3
+include {PLAYTHROUGHS}/episode1/_level01_moves.play
+until visible Next
+tap Next
+wait 6
 """
 
 
@@ -41,14 +46,15 @@ def main(build):
                        stdout=subprocess.DEVNULL)
         mix = read_mix(wave)
     seconds = len(mix) / 2 / RATE
-    assert seconds > 7, f"only {seconds:.2f} s were recorded"
+    assert seconds > 20, f"only {seconds:.2f} s were recorded"
     peak = max(map(abs, mix))
     assert peak < 0.9, f"the mix peaks at {peak:.3f} of full scale"
     menu = decibels(mix[2 * RATE * 1:2 * RATE * 4])
     assert -40 < menu < -20, f"the menu's music is at {menu:.1f} dB"
     level = decibels(mix[-2 * RATE * 2:])
-    assert -45 < level < -20, f"the level's first seconds are at {level:.1f} dB"
-    # The menu's music fades out over the objective screen while the level loads behind it, and meets its ambience.
+    assert -45 < level < -20, f"the next level's first seconds are at {level:.1f} dB"
+    # The menu's music fades out over the objective screen while the level loads behind it, and meets its ambience;
+    # so do the win screen's music and the level's ambience on the way to the next one.
     halves = [decibels(mix[RATE * start:RATE * (start + 1)]) for start in range(2, int(seconds * 2))]
     quietest = min(halves)
     assert quietest > -50, f"half a second after {halves.index(quietest) / 2 + 1:.1f} s is at {quietest:.1f} dB"
