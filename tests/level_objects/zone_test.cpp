@@ -96,6 +96,40 @@ TEST_F(ZoneTest, EachZoneHeedsOnlyItsOwnVisitor) {
   }
 }
 
+// The indoor side's own fade is slow, as for leaving a level, but the door's is quick.
+TEST_F(ZoneTest, TheAmbienceCrossesOverAtTheDoorAndTurnsBackFromWhereItIsWhenHeStepsOutAgain) {
+  SceneObject& zone = AddZone(R"(EnvironmentSoundChange: {exteriorSound: Out, interiorSound: In, fadeSeconds: 1},
+    children: [{name: Out, AudioSource: {clip: ambience/outdoors, loop: true, volume: 0.8, playOnEnable: true},
+      MusicFade: {}}, {name: In, active: false, AudioSource: {clip: ambience/indoors, loop: true, volume: 0.8,
+      playOnEnable: true}, MusicFade: {fadeOutSeconds: 5}}])");
+  AudioSource& out = *zone.Find("Out")->Get<AudioSource>();
+  const Vec3 street = Hub().player->Position();
+  Bring(Hub().player);
+  AudioSource& in = *zone.Find("In")->Get<AudioSource>();
+  ASSERT_TRUE(in.Object().IsActive());
+  EXPECT_TRUE(in.IsPlaying());
+  EXPECT_LT(in.volume, 0.1f) << "the inside comes in from silence";
+  EXPECT_TRUE(out.IsPlaying());
+  EXPECT_GT(out.volume, 0.7f);
+  RunSeconds(0.5);
+  EXPECT_NEAR(in.volume, 0.44f, 0.05f);
+  EXPECT_NEAR(out.volume, 0.36f, 0.05f);
+
+  Bring(Hub().player, street);
+  EXPECT_TRUE(out.IsPlaying());
+  EXPECT_GT(out.volume, 0.3f) << "the outside comes back from where it was";
+  RunSeconds(1.1);
+  EXPECT_EQ(out.volume, 0.8f);
+  EXPECT_FALSE(in.Object().IsActive());
+  EXPECT_FALSE(in.IsPlaying());
+
+  Bring(Hub().player);
+  RunSeconds(1.1);
+  EXPECT_FALSE(out.Object().IsActive());
+  EXPECT_TRUE(in.IsPlaying());
+  EXPECT_EQ(in.volume, 0.8f);
+}
+
 TEST_F(ZoneTest, SheSpeaksAtAPointOnceAndSpringsTheWindow) {
   Build("{name: Casement, tag: Trap_window}");
   SceneObject& zone = AddZone(R"(PlaySoundAtPoint: {audioToPlay: voice/hello, ColliderToDetect: .},

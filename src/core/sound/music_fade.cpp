@@ -16,12 +16,22 @@ void MusicFade::Describe(Type<MusicFade>& type) {
 }
 
 void MusicFade::Play(AudioSource& source) {
-  if (auto* fade = source.Object().Get<MusicFade>()) return fade->FadeIn();
-  source.Play();
+  const auto* fade = source.Object().Get<MusicFade>();
+  Play(source, fade ? fade->fadeInSeconds : 0);
 }
 
 void MusicFade::Stop(AudioSource& source) {
-  if (auto* fade = source.Object().Get<MusicFade>()) return fade->FadeOut();
+  const auto* fade = source.Object().Get<MusicFade>();
+  Stop(source, fade ? fade->fadeOutSeconds : 0);
+}
+
+void MusicFade::Play(AudioSource& source, float seconds) {
+  if (auto* fade = source.Object().Get<MusicFade>()) return fade->FadeInOver(seconds);
+  source.Play();
+}
+
+void MusicFade::Stop(AudioSource& source, float seconds) {
+  if (auto* fade = source.Object().Get<MusicFade>()) return fade->FadeOutOver(seconds);
   source.Stop();
 }
 
@@ -33,16 +43,16 @@ void MusicFade::OnCreated() {
   if (outlivesScene) Scenes().onSceneLeaving.Add(this, &MusicFade::LeaveScene);
 }
 
-void MusicFade::FadeIn() {
+void MusicFade::FadeInOver(float seconds) {
   if (!source_->IsPlaying()) {
     source_->volume = 0;
     source_->Play();
   }
-  FadeTo(level_, fadeInSeconds, false);
+  FadeTo(level_, seconds, false);
 }
 
-void MusicFade::FadeOut() {
-  if (source_->IsPlaying()) FadeTo(0, fadeOutSeconds, false);
+void MusicFade::FadeOutOver(float seconds) {
+  if (source_->IsPlaying()) FadeTo(0, seconds, false);
 }
 
 void MusicFade::LeaveScene(const std::string& /*scene*/) {

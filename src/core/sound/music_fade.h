@@ -16,11 +16,14 @@ class MusicFade : public Component {
   static void Play(AudioSource& source);
   /// `FadeOut` on the source's fade; a source without one stops at once.
   static void Stop(AudioSource& source);
+  /// The same over `seconds` in place of the fade's own, such as a quick change of ambience at a door.
+  static void Play(AudioSource& source, float seconds);
+  static void Stop(AudioSource& source, float seconds);
 
   /// Plays from silence, or from where a fade out has brought it, up to its level.
-  void FadeIn();
+  void FadeIn() { FadeInOver(fadeInSeconds); }
   /// Lowers it to silence, then stops it.
-  void FadeOut();
+  void FadeOut() { FadeOutOver(fadeOutSeconds); }
 
   void OnCheck() const override;
   void OnCreated() override;
@@ -32,6 +35,8 @@ class MusicFade : public Component {
   bool outlivesScene = false;
 
  private:
+  void FadeInOver(float seconds);
+  void FadeOutOver(float seconds);
   void FadeTo(float volume, float seconds, bool isLeaving);
   Routine Ramp(float volume, float seconds, bool isLeaving);
   void LeaveScene(const std::string& scene);

@@ -31,7 +31,9 @@ class ExitCollider : public ThresholdZone {
   static void Describe(Type<ExitCollider>& type);
 };
 
-/// The indoor ambience plays while the player is inside this zone, and the outdoor one while he is not.
+/// The indoor ambience plays while the player is inside this zone, and the outdoor one while he is not. At each change
+/// the side that he enters comes in as the one that he leaves goes, and the object of the one left is switched off once
+/// it is silent.
 class EnvironmentSoundChange : public Component {
  public:
   static void Describe(Type<EnvironmentSoundChange>& type);
@@ -40,9 +42,13 @@ class EnvironmentSoundChange : public Component {
 
   Ref<AudioSource> exteriorSound;
   Ref<AudioSource> interiorSound;
+  float fadeSeconds = 0.75f;
 
  private:
   void Switch(const Collider& other, bool inside);
+  Routine HandOver(Ref<AudioSource> coming, Ref<AudioSource> going);
+
+  RoutineId handOver_{};
 };
 
 }  // namespace fm
