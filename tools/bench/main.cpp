@@ -29,6 +29,8 @@ constexpr int kLoadFrames = 3;
 TimedGame::Level level{2, 3};
 /// Only enough of each benchmark to show that it runs.
 bool brief = false;
+/// The game's sound device, which the benchmark leaves closed unless --sound asks for it.
+bool speakers = false;
 /// What loading the program and its libraries took.
 double secondsBeforeMain = 0;
 
@@ -74,7 +76,7 @@ std::span<const TimedGame::Frame> LastLoad(const Frames& frames) {
 void StartToMenu(benchmark::State& state) {
   for (auto _ : state) {
     const double start = Now() - secondsBeforeMain;
-    TimedGame game({.realTime = true});
+    TimedGame game({.realTime = true, .speakers = speakers});
     game.Launch();
     state.SetIterationTime(Now() - start - kSplashWait);
   }
@@ -83,7 +85,7 @@ void StartToMenu(benchmark::State& state) {
 /// Runs next, while no level has been read yet. The player goes straight through the menu and the objective screen.
 void FirstLevelLoad(benchmark::State& state) {
   for (auto _ : state) {
-    TimedGame game({});
+    TimedGame game({.speakers = speakers});
     game.Launch();
     game.Enter(level, !brief);
     const Frames frames = game.TakeFrames();
@@ -93,7 +95,7 @@ void FirstLevelLoad(benchmark::State& state) {
 }
 
 void FrameSimulate(benchmark::State& state) {
-  TimedGame game({.draws = false});
+  TimedGame game({.draws = false, .speakers = speakers});
   game.Launch();
   game.Enter(level, !brief);
   const Frames frames = game.Chase(state.max_iterations);
@@ -103,7 +105,7 @@ void FrameSimulate(benchmark::State& state) {
 
 /// The whole frame, its simulation included.
 void FrameDraw(benchmark::State& state) {
-  TimedGame game({});
+  TimedGame game({.speakers = speakers});
   game.Launch();
   game.Enter(level, !brief);
   ReportDrawn(state, game.Chase(state.max_iterations));
@@ -111,7 +113,7 @@ void FrameDraw(benchmark::State& state) {
 
 /// Of the screen to which those commands lead from the menu.
 void ScreenDraw(benchmark::State& state, const char* commands) {
-  TimedGame game({});
+  TimedGame game({.speakers = speakers});
   game.Launch();
   game.Play(fmt::format("wait 0.6; {}; wait 1", commands));
   game.TakeFrames();
@@ -120,7 +122,7 @@ void ScreenDraw(benchmark::State& state, const char* commands) {
 }
 
 void LevelLoad(benchmark::State& state) {
-  TimedGame game({});
+  TimedGame game({.speakers = speakers});
   game.Launch();
   game.Enter(level, !brief);
   const auto load = [&game] {
@@ -160,8 +162,10 @@ int main(int argc, char** argv) try {
   for (const char* argument : std::span(argv + 1, argv + argc)) {
     if (std::string_view(argument) == "--brief") {
       brief = true;
+    } else if (std::string_view(argument) == "--sound") {
+      speakers = true;
     } else if (std::sscanf(argument, "--level=%d.%d", &level.episode, &level.number) != 2) {
-      fmt::print(stderr, "usage: bench [--brief] [--level=EPISODE.LEVEL] [--benchmark_...]\n");
+      fmt::print(stderr, "usage: bench [--brief] [--sound] [--level=EPISODE.LEVEL] [--benchmark_...]\n");
       return 2;
     }
   }

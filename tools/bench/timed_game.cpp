@@ -39,9 +39,10 @@ double Now() { return Read(CLOCK_MONOTONIC); }
 
 TimedGame::TimedGame(Setting setting)
     : draws_(setting.draws),
-      session_({.realTime = setting.realTime, .quiet = true, .runFrame = [this](Engine& engine, double seconds) {
-                  RunFrame(engine, seconds);
-                }}) {
+      session_({.realTime = setting.realTime,
+                .speakers = setting.speakers,
+                .quiet = true,
+                .runFrame = [this](Engine& engine, double seconds) { RunFrame(engine, seconds); }}) {
   constexpr int kEpisodes = 4;
   constexpr int kMostLevels = 13;
   Play("set is_privacy_policy_shown 1; set is_Game_Played_First_Time 0; set TeaserModeFirstEntry 0");

@@ -24,6 +24,7 @@ class TimedGame {
   struct Setting {
     bool draws = true;  // as far as to the last pixel
     bool realTime = false;
+    bool speakers = false;  // with the system's sound device open, as in the game
   };
   struct Level {
     int episode;

@@ -59,11 +59,11 @@ void Session::Start(const std::string& scene) {
   idleSettings_.reset();
   frames_ = 0;
   events_.clear();
-  app_ =
-      std::make_unique<App>(AppOptions{.seed = options_.seed,
-                                       .profileFolder = options_.profile,
-                                       .audio = recording_ ? AudioSystem::Device::Loopback : AudioSystem::Device::None,
-                                       .screenSize = options_.size});
+  const AudioSystem::Device audio = recording_          ? AudioSystem::Device::Loopback
+                                    : options_.speakers ? AudioSystem::Device::Speakers
+                                                        : AudioSystem::Device::None;
+  app_ = std::make_unique<App>(AppOptions{
+      .seed = options_.seed, .profileFolder = options_.profile, .audio = audio, .screenSize = options_.size});
   Calendar().Set(clock_);
   for (const std::function<void()>& setUp : setUps_) setUp();
   app_->Start(scene);

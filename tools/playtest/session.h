@@ -26,6 +26,8 @@ struct Options {
   bool realTime = false;
   /// Empty: the game stays silent. Otherwise the wave file that its mix is written to, frame by frame.
   std::filesystem::path sound;
+  /// Without `sound`: opens the system's sound device, as the game does, for a tool that measures the whole game.
+  bool speakers = false;
   bool quiet = false;
   /// Prints what each frame stores.
   bool traceStored = false;

@@ -30,9 +30,19 @@ ALint Ask(ALuint source, ALenum what) {
 std::unique_ptr<AudioOutput> AudioOutput::Open(bool loopback) {
   ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
   if (!device) return nullptr;
-  const ALCint format[] = {
-      ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kLoopbackRate, 0};
-  ALCcontext* context = alcCreateContext(device, loopback ? format : nullptr);
+  // The game applies no effects, so its sources need no sends to them: the mixer keeps a send's state for every
+  // channel of each of its voices, ready or not, which is 0.8 MB for the two that it gives by default.
+  const ALCint speakers[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+  const ALCint format[] = {ALC_MAX_AUXILIARY_SENDS,
+                           0,
+                           ALC_FORMAT_CHANNELS_SOFT,
+                           ALC_STEREO_SOFT,
+                           ALC_FORMAT_TYPE_SOFT,
+                           ALC_FLOAT_SOFT,
+                           ALC_FREQUENCY,
+                           kLoopbackRate,
+                           0};
+  ALCcontext* context = alcCreateContext(device, loopback ? format : speakers);
   if (!context) {
     alcCloseDevice(device);
     return nullptr;

@@ -1,5 +1,7 @@
 #include "platform/render/scene_painter.h"
 
+#include <malloc.h>
+
 #include "platform/render/gl/render_target.h"
 #include "platform/render/paint/view_painter.h"
 #include "platform/timing/game_clock.h"
@@ -99,6 +101,10 @@ ScenePainter::Offscreen& ScenePainter::DrawOffscreen(const Camera& camera) {
   const auto found = std::ranges::find_if(offscreens_, [&](const auto& offscreen) {
     return offscreen->camera == camera.GetHandle() && offscreen->target.Picture().Size() == size;
   });
+  if (found == offscreens_.end()) {
+    // A picture takes megabytes, which would come on top of the holes that the heap has by then: those go back first.
+    malloc_trim(0);
+  }
   Offscreen& offscreen =
       found != offscreens_.end() ? **found : *offscreens_.emplace_back(std::make_unique<Offscreen>(camera, size));
   offscreen.used = true;

@@ -1,5 +1,7 @@
 #include "platform/render/paint/surface_pictures.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 
 #include "platform/base/background.h"
@@ -14,6 +16,8 @@ constexpr int64_t kTexelsInSoftware = 2'000'000;
 constexpr int64_t kTexelsOnCard = 32'000'000;
 /// Frames. What was needed as lately as this stays, whatever it takes.
 constexpr int64_t kRecently = 20;
+/// Frames. A new scene is drawn in this many even behind a backdrop, so that it is ready when the backdrop goes.
+constexpr int64_t kFirstFrames = 3;
 constexpr size_t kMostReadings = 1;  // each holds a decoded picture and its halvings
 /// Where a pixel covers as many texels of the half-sized texture, the shader would not look at the full one.
 constexpr float kHalfSuffices = 1.07f;
@@ -34,12 +38,24 @@ SurfacePictures::SurfacePictures()
 
 void SurfacePictures::BeginFrame() {
   ++frame_;
+  if (sceneChanged_ >= 0 && frame_ - sceneChanged_ > kFirstFrames) {
+    if (!neededSinceChange_) {
+      for (Entry& entry : entries_) entry.full.reset();
+      malloc_trim(0);  // they lie in holes between what lives on
+    }
+    sceneChanged_ = -1;
+  }
   KeepToBudget();
   readings_.remove_if([](Reading& reading) {
     if (!IsReady(reading.mipmaps)) return false;
     reading.into->emplace(reading.mipmaps.get(), reading.entry->source->repeats);
     return true;
   });
+}
+
+void SurfacePictures::ChangeScene() {
+  sceneChanged_ = frame_;
+  neededSinceChange_ = false;
 }
 
 void SurfacePictures::KeepToBudget() {
@@ -65,10 +81,17 @@ const gl::Texture& SurfacePictures::Get(const Source& picture, float uvPerPixel)
     return *entry.half;
   }
   entry.lastNeeded = frame_;
+  neededSinceChange_ = true;
   if (entry.full) return *entry.full;
   if (!entry.half) return entry.full.emplace(Read(picture, false, packs_), picture->repeats);
   StartReading(entry, entry.full);
   return *entry.half;
+}
+
+int64_t SurfacePictures::FullTexels() const {
+  int64_t texels = 0;
+  for (const Entry& entry : entries_) texels += entry.full ? TexelsOf(*entry.full) : 0;
+  return texels;
 }
 
 SurfacePictures::Entry& SurfacePictures::EntryFor(const Source& picture) {

@@ -22,11 +22,16 @@ class SurfacePictures {
   SurfacePictures();
 
   void BeginFrame();
+  /// The full textures go once the new scene's first frames have been drawn, if those needed none, as the menu's do:
+  /// a level started from there begins as the first one does, with the halves.
+  void ChangeScene();
   /// Works towards having the half-sized texture, and tells whether it is there.
   bool Prepare(const Source& picture);
   /// `uvPerPixel` is how much of the picture a pixel covers where it is nearest. A picture that was not prepared is
   /// read at once. The reference holds until the next frame.
   const gl::Texture& Get(const Source& picture, float uvPerPixel);
+  /// Of the full textures that are kept.
+  int64_t FullTexels() const;
 
  private:
   struct Entry {
@@ -49,6 +54,8 @@ class SurfacePictures {
   std::unordered_map<std::string, Entry*> byName_;
   std::list<Reading> readings_;
   int64_t frame_ = 0;
+  int64_t sceneChanged_ = -1;  // the frame; -1 once its first frames have been drawn
+  bool neededSinceChange_ = false;
   /// Opaque pictures, where the driver keeps them in main memory.
   const bool packs_;
   const int64_t mostTexels_;

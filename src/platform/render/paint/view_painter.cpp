@@ -4,6 +4,7 @@
 #include "platform/render/lights.h"
 #include "platform/render/material_library.h"
 #include "platform/render/particle_effect.h"
+#include "platform/scene/scene_manager.h"
 #include "platform/timing/game_clock.h"
 
 namespace fm {
@@ -32,6 +33,10 @@ void ViewPainter::BeginFrame() {
   Stage& stage = Use<Stage>();
   stage.rooms.Refresh();
   daylight_ = Daylight::At(stage.skies.empty() ? kNoon : stage.skies.back()->timeOfDay);
+  if (scene_ != Scenes().ActiveScene()) {
+    scene_ = Scenes().ActiveScene();
+    pictures_.ChangeScene();
+  }
   pictures_.BeginFrame();
   lightmaps_.BeginFrame();
   gatherer_.BeginFrame(daylight_.dayTerm);

@@ -33,6 +33,7 @@ class ViewPainter {
   SpritePainter sprites_;
   SkyPainter sky_;
   std::unordered_map<std::string, std::shared_ptr<const SurfacePicture>> particlePictures_;
+  std::string scene_;
 };
 
 }  // namespace fm
