@@ -267,6 +267,27 @@ TEST_F(MatchTest, AMouseTiltsTheViewAsFarAsItTurnsItAndAFingerTiltsFaster) {
   EXPECT_NEAR(byFinger.y, byFinger.x * 1.5f, 0.01f);
 }
 
+TEST_F(MatchTest, TheStartTipGoesAtTheFirstTouchOrWhatStandsForItOnADesktop) {
+  Launch();
+  SceneObject& tip = *Screens().TutorialPopup;
+  Pass(1);
+  ASSERT_TRUE(tip.IsActive());  // nothing done yet
+  const Vec2 lookPad = ScreenPositionOf(Match().stickControls->GetInChildren<LookPad>(Search::All)->Object());
+  const std::vector<std::pair<std::string, std::function<void()>>> inputs{
+      {"walk", [] { Input().SetKey(Key::W, true); }},      {"run", [] { Input().SetKey(Key::Shift, true); }},
+      {"crouch", [] { Input().SetKey(Key::C, true); }},    {"look", [] { Input().MoveMouse({3, 0}); }},
+      {"click", [] { Input().SetKey(Key::Click, true); }}, {"finger", [&] { Input().TouchDown(1, lookPad); }},
+  };
+  for (const auto& [name, input] : inputs) {
+    tip.SetActive(true);
+    input();
+    Pass(0.2);
+    EXPECT_FALSE(tip.IsActive()) << name;
+    Input().ReleaseEverything();
+    Pass(0.2);
+  }
+}
+
 TEST_F(MatchTest, TheBotRaisesTheAlarmInSightAndFollowsTheTrailOutOfIt) {
   Match().StartGame(true);
   Pass(16);

@@ -188,7 +188,7 @@ void MultiplayerUIController::ResumeGame() {
 }
 
 void MultiplayerUIController::HideStartTutorial() {
-  if (Input().WasPointerPressed()) TutorialPopup->SetActive(false);
+  if (Input().WasTouchedOrKeyed()) TutorialPopup->SetActive(false);
 }
 
 void MultiplayerUIController::ShowObjectiveInGameplay() {

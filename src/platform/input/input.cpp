@@ -19,6 +19,10 @@ Vec2 InputSystem::KeyDirection() const {
   return {either(Key::D, Key::Right) - either(Key::A, Key::Left), either(Key::W, Key::Up) - either(Key::S, Key::Down)};
 }
 
+bool InputSystem::WasTouchedOrKeyed() const {
+  return Now().pointerPressed || Now().pressed.any() || mouseMotion_ != Vec2(0);
+}
+
 void InputSystem::MarkOverInterface(int fingerId) {
   if (Finger* finger = FindFinger(fingerId)) finger->overInterface = true;
   if (pointer_.id == fingerId) pointer_.overInterface = true;

@@ -41,6 +41,9 @@ class InputSystem : public System {
   Vec2 PointerMotion() const { return Now().pointerMotion * 100.0f / screenSize_.y; }
   /// Whether its latest press came down on a button or a panel.
   bool IsPointerOverInterface() const { return pointer_.overInterface; }
+  /// The player touched the screen in this frame, or did what stands for it on a desktop: a click, a key, or a motion
+  /// of the captured mouse.
+  bool WasTouchedOrKeyed() const;
 
   bool WasBackPressed() const { return WasPressed(Key::Escape); }
   bool WasPressed(Key key) const { return Now().pressed[static_cast<int>(key)]; }
