@@ -15,6 +15,7 @@
 #include "multiplayer/world/level_data_multiplayer.h"
 #include "platform/input/input.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/navigation.h"
 #include "platform/ui/button.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch_pad.h"
@@ -372,6 +373,26 @@ TEST_F(MatchTest, TheBotWalksOnAtOnceWhenSheHasLostHim) {
   EXPECT_TRUE(bot.wayPointMovement->IsEnabled());
   // Onwards, around where he is now.
   EXPECT_LT(Distance(bot.NavAgent->Destination(), hideout), bot.wayPointMovement->maxDistanceFromPLayer + 1);
+}
+
+// Against the fence beside the gate he stands off the floor that she walks on, and her path ends short of him.
+TEST_F(MatchTest, TheBotCatchesHimWhereHerFloorEndsShortOfHim) {
+  Match().StartGame(true);
+  Pass(16);
+  auto& bot = *Match().BotClone->Get<NeighbourControllerMultiplayer>();
+  SceneObject& intruder = *GameManager::Instance->player;
+  bot.DisableLineOfSight();
+  intruder.SetPosition(Named("FrontGarden/Gate").Position() + Vec3(-4, 0, 0.5f));
+  Pass(0.3);
+  const Vec3 him = intruder.Position();
+  const std::optional<Vec3> floor = Navigation().StandingPoint(him);
+  ASSERT_TRUE(floor);
+  ASSERT_GT(Length(Flat(him - *floor)), 0.3f);
+  bot.Object().SetPosition(Navigation().StandingPoint(*floor + Vec3(-3, 0, 0)).value());
+  Pass(0.2);
+  bot.Alert(&intruder, false);
+  for (int step = 0; step < 50 && !bot.wayPointMovement->isHoldingPlayer; ++step) Pass(0.1);
+  EXPECT_TRUE(bot.wayPointMovement->isHoldingPlayer) << Distance(bot.Object().Position(), him) << " m from him";
 }
 
 TEST_F(MatchTest, TheGiftBoxGoesToOnePlaceOfFourAndOnlyOnTheIntrudersDevice) {

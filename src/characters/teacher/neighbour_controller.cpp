@@ -17,6 +17,7 @@
 #include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/navigation/nav_agent.h"
+#include "platform/navigation/navigation.h"
 #include "platform/physics/physics_world.h"
 #include "platform/platform.h"
 #include "platform/render/mesh_renderer.h"
@@ -32,6 +33,13 @@ constexpr float kTrailEnd = 1;
 /// She stops at arm's length, so that she never runs through him between two steps.
 constexpr float kArmsLength = 0.9f;
 constexpr float kCalmStoppingDistance = 0.2f;
+
+/// Her path ends on the floor nearest him, which lies a little off him where he stands by a fence, a wall or a hedge.
+/// She stops at arm's length from him, and so nearer that end, or else she would halt out of reach and never catch.
+float ChaseStoppingDistance(Vec3 him) {
+  const std::optional<Vec3> floor = Navigation().StandingPoint(him);
+  return floor ? std::max(kArmsLength - Length(Flat(him - *floor)), 0.0f) : kArmsLength;
+}
 
 void SetPlayerHurried(bool isHurried) {
   if (PlayerController* player = GameManager::Instance->playerController) {
@@ -136,7 +144,7 @@ bool NeighbourController::ChaseStep() {
   }
   animationController->ChangeAnimationState(Enemy_States::Run, 1, Enemy_Face_States::AngryFace);
   NavAgent->speed = kChaseSpeed;
-  NavAgent->stoppingDistance = kArmsLength;
+  NavAgent->stoppingDistance = ChaseStoppingDistance(target->Position());
   const bool knowsWhere = continuousChase || alert->lineOfSight->canSeePlayer(target);
   if (knowsWhere && NavAgent->IsRunning()) {
     enemyAnimationEvents->DisableAllHoldingItems();
