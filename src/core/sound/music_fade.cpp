@@ -16,13 +16,13 @@ void MusicFade::Describe(Type<MusicFade>& type) {
 }
 
 void MusicFade::Play(AudioSource& source) {
-  const auto* fade = source.Object().Get<MusicFade>();
-  Play(source, fade ? fade->fadeInSeconds : 0);
+  if (auto* fade = source.Object().Get<MusicFade>()) return fade->FadeIn();
+  source.Play();
 }
 
 void MusicFade::Stop(AudioSource& source) {
-  const auto* fade = source.Object().Get<MusicFade>();
-  Stop(source, fade ? fade->fadeOutSeconds : 0);
+  if (auto* fade = source.Object().Get<MusicFade>()) return fade->FadeOut();
+  source.Stop();
 }
 
 void MusicFade::Play(AudioSource& source, float seconds) {
