@@ -4,6 +4,7 @@
 
 #include "app/app.h"
 #include "platform/base/data_files.h"
+#include "platform/base/heap.h"
 #include "platform/desktop/display.h"
 #include "platform/desktop/frame_pacer.h"
 #include "platform/desktop/window_events.h"
@@ -17,6 +18,7 @@ namespace fm {
 namespace {
 
 void Play() {
+  TuneHeap();
   const std::jthread preloading = PreloadLevels();
   App app({.seed = std::random_device()(),
            .profileFolder = StoredSettings::UserFolder(),

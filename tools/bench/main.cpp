@@ -14,6 +14,7 @@
 #include "bench/memory.h"
 #include "bench/timed_game.h"
 #include "platform/base/data_files.h"
+#include "platform/base/heap.h"
 #include "platform/scene/scene_manager.h"
 
 namespace fm::bench {
@@ -158,6 +159,7 @@ void Register(const char* name, int iterations, auto run, auto... arguments) {
 int main(int argc, char** argv) try {
   using namespace fm::bench;
   secondsBeforeMain = static_cast<double>(std::clock()) / CLOCKS_PER_SEC;
+  fm::TuneHeap();
   benchmark::Initialize(&argc, argv);
   for (const char* argument : std::span(argv + 1, argv + argc)) {
     if (std::string_view(argument) == "--brief") {

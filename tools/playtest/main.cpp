@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "platform/base/heap.h"
 #include "platform/base/log.h"
 #include "playtest/game/report.h"
 #include "playtest/script/script.h"
@@ -84,6 +85,7 @@ int Main(int argc, char** argv) {
 }  // namespace fm::playtest
 
 int main(int argc, char** argv) {
+  fm::TuneHeap();
   try {
     return fm::playtest::Main(argc, argv);
   } catch (const std::exception& problem) {

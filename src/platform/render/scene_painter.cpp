@@ -9,6 +9,10 @@
 namespace fm {
 namespace {
 
+/// Sixteen bits of depth step by less than a 4,000th of the distance out to the far plane when it lies at most this
+/// many times as far as the near one: finer than a figure's clothes lie on it.
+constexpr float kFarthestForShallowDepth = 16;
+
 bool FillsWindow(const Camera& camera) {
   return camera.output == Camera::Output::Screen && camera.background != Camera::Background::Nothing &&
          camera.viewport == Vec4(0, 0, 1, 1);
@@ -24,7 +28,8 @@ void BindWindow(glm::ivec2 size) {
 
 struct ScenePainter::Offscreen {
   Offscreen(const Camera& camera, glm::ivec2 size)
-      : camera(camera.GetHandle()), target(size, gl::AffordableSamples()) {}
+      : camera(camera.GetHandle()),
+        target(size, gl::AffordableSamples(), camera.farClip <= kFarthestForShallowDepth * camera.nearClip) {}
 
   Handle camera;
   gl::RenderTarget target;

@@ -3,24 +3,16 @@
 #include <GLES3/gl3.h>
 #include <SDL2/SDL.h>
 #include <fmt/core.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string_view>
 
+#include "platform/base/heap.h"
 #include "platform/render/gl/device.h"
 
 namespace fm {
 namespace {
-
-/// The software rasteriser frees megabytes after every frame. Handing them back to the system each time costs
-/// more than drawing does. Large blocks, which are textures, still go back at once.
-void KeepFreedMemory() {
-  constexpr int kMegabyte = 1 << 20;
-  mallopt(M_TRIM_THRESHOLD, 16 * kMegabyte);
-  mallopt(M_MMAP_THRESHOLD, kMegabyte);
-}
 
 /// Without a display SDL quietly falls back on a driver that shows nothing.
 bool FellBackOnNoDisplay() {
@@ -31,7 +23,7 @@ bool FellBackOnNoDisplay() {
 }  // namespace
 
 Window::Window(const WindowOptions& options) {
-  KeepFreedMemory();
+  TuneHeap();
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");

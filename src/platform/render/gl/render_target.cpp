@@ -2,7 +2,7 @@
 
 namespace fm::gl {
 
-RenderTarget::RenderTarget(glm::ivec2 size, int samples) : picture_(size) {
+RenderTarget::RenderTarget(glm::ivec2 size, int samples, bool shallowDepth) : picture_(size) {
   const auto attach = [&](const Renderbuffer& buffer, GLenum format, GLenum attachment) {
     glBindRenderbuffer(GL_RENDERBUFFER, buffer.Id());
     glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
@@ -15,7 +15,7 @@ RenderTarget::RenderTarget(glm::ivec2 size, int samples) : picture_(size) {
     Bind();
     attach(color_, GL_RGBA8, GL_COLOR_ATTACHMENT0);
   }
-  attach(depth_, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+  attach(depth_, shallowDepth ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
 void RenderTarget::Bind() const {

@@ -9,8 +9,9 @@ namespace fm::gl {
 /// A texture to draw into, with a depth buffer.
 class RenderTarget {
  public:
-  /// `samples` is 0 for no multisampling.
-  RenderTarget(glm::ivec2 size, int samples);
+  /// `samples` is 0 for no multisampling. A shallow depth buffer takes 16 bits a pixel instead of 24 (32 in software),
+  /// which is enough where the far plane lies no more than a few times as far as the near one.
+  RenderTarget(glm::ivec2 size, int samples, bool shallowDepth = false);
 
   void Bind() const;
   /// Brings what was drawn into the picture. The scissor test must be off.
