@@ -27,15 +27,19 @@ class Atlas {
   const gl::Texture& Texture() const { return *texture_; }
 
  private:
-  struct Shelf {
-    glm::ivec2 pen;
-    int height;
+  /// A stretch of the skyline: the rows from `top` down are free across it.
+  struct Span {
+    int x;
+    int width;
+    int top;
   };
 
+  /// The rows that are taken somewhere.
+  int Used() const;
   void Renew(int height);
 
   std::optional<gl::Texture> texture_;
-  std::vector<Shelf> shelves_;
+  std::vector<Span> skyline_;  // left to right, over the whole width
 };
 
 }  // namespace fm

@@ -12,8 +12,9 @@
 namespace fm {
 namespace {
 
-/// Pixels. A larger picture has a texture of its own.
-constexpr glm::ivec2 kLargestOnAtlas{510, 270};
+/// Pixels. A larger picture has a texture of its own: one as large as a 256-pixel square would take a sixteenth of the
+/// atlas, and the playing screen and the store over it, which show three, then needed twice the atlas.
+constexpr glm::ivec2 kLargestOnAtlas{510, 200};
 constexpr int kFramesKeptUnseen = 600;
 /// Frames. An atlas that fills again before a whole frame has been drawn on it since it started afresh is too small for
 /// what one frame shows. One that fills later has gathered what earlier frames showed, however quickly the screens

@@ -106,13 +106,28 @@ TEST_F(AtlasTest, FillsWellThenGrowsToItsLargestAndThenStartsAfresh) {
       ASSERT_TRUE(pixels.x >= 1 && pixels.y >= 1 && pixels.z < 2048 && pixels.w < height) << "over the edge";
       used += (bitmap.size.x + 2) * (bitmap.size.y + 2);
     }
-    EXPECT_GT(used, 2048 * height * 11 / 20) << "pixels of letters and their rims";
+    EXPECT_GT(used, 2048 * height * 17 / 20) << "pixels of letters and their rims";
     atlas.Grow();
     expectFirst(refused);
   }
   atlas.Reset();
   EXPECT_EQ(atlas.Texture().Size(), glm::ivec2(2048, 512));
   expectFirst(Bitmap({510, 270}));
+}
+
+TEST_F(AtlasTest, ALetterFillsTheRoomBesideTallerPicturesOnceNoWholeRowIsLeft) {
+  Atlas atlas;
+  // Two rows of pictures take all 512 rows, the second with room to its right.
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(atlas.Add(Speckled({510, 270}, random)));
+  ASSERT_TRUE(atlas.Add(Speckled({510, 230}, random)));
+  const Bitmap letter = Speckled({20, 30}, random);
+  const std::optional<Area> area = atlas.Add(letter);
+  ASSERT_TRUE(area) << "full while most of a row was empty";
+  EXPECT_EQ(PixelsOf(*area, atlas.Texture().Size()), glm::ivec4(513, 273, 533, 303));
+  EXPECT_EQ(Cut(Contents(atlas.Texture()), *area).bytes, letter.bytes);
+  // Once nothing has room, it is full.
+  for (int i = 0; i < 2; ++i) ASSERT_TRUE(atlas.Add(Speckled({510, 230}, random)));
+  EXPECT_FALSE(atlas.Add(Speckled({500, 30}, random)));
 }
 
 TEST_F(AtlasTest, LettersAndPicturesFoundBeforeTheAtlasIsRenewedAreFoundAgainOnTheNewOne) {
