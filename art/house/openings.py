@@ -63,6 +63,9 @@ def _casement(opening, side):
         block((0, -side * width), about(0.044), about(0.055, height), CREAM, 0)
     block((-side * 0.03, -side * (width - 0.03)), about(0.01), z, "glass_bfe4f8", 0)
     ball((-side * (width - 0.03), 0, 1.4), (0.022, 0.055, 0.04), GOLD, sides=6)
+    if side > 0:
+        # The right one laps over the meeting line outside, so that the two close without a slit between them.
+        block((-side * (width - 0.02), -side * (width + 0.035)), (-0.04, -0.02), z, CREAM, 0)
 
 
 def _entry(opening):

@@ -32,8 +32,8 @@ class HouseTest : public GameTest {
     return found;
   }
 
-  /// Walks a player straight from one point towards another, and returns how far from it he ends.
-  float Miss(Vec3 from, Vec3 to) {
+  /// Walks a player straight from one point towards another, and returns where he ends.
+  Vec3 Walk(Vec3 from, Vec3 to) {
     SceneObject& player = Build("{name: Player, CharacterMover: {radius: 0.3, height: 1.6, center: [0, 0.8, 0]}}");
     player.SetPosition(from);
     for (int frame = 0; frame < 240; ++frame) {
@@ -41,10 +41,12 @@ class HouseTest : public GameTest {
       player.Get<CharacterMover>()->Move(way * 0.05f / std::max(glm::length(way), 0.05f) - kUp * 0.07f);
       RunFrames(1);
     }
-    const float miss = glm::distance(player.Position(), to);
+    const Vec3 end = player.Position();
     player.DestroyNow();
-    return miss;
+    return end;
   }
+  /// How far from `to` he ends.
+  float Miss(Vec3 from, Vec3 to) { return glm::distance(Walk(from, to), to); }
 
   /// Whether a player at `stand` sees a small thing that lies at `item`.
   static bool Sees(const SceneObject& stand, const SceneObject& item) {
@@ -76,6 +78,35 @@ TEST_F(HouseTest, ThePlayerWalksThroughEveryOpeningButTheTeacherOnlyThroughDoors
     EXPECT_LT(Miss(inside->Position(), outside), 0.1f) << opening;
     const bool walkable = Navigation().NearestPoint(Named(opening).Position() + kUp * 0.25f, 0.4f).has_value();
     EXPECT_EQ(walkable, opening.ends_with("Door")) << opening;
+  }
+}
+
+// Walked into from either side, anywhere across it, a closed door or window keeps his eye far enough from its leaf or
+// glass that the view's near plane stays on his side, and a look straight across stops at it.
+TEST_F(HouseTest, AClosedDoorOrWindowKeepsTheViewAndTheAimOnItsOwnSide) {
+  constexpr float kClearance = 0.2f;  // from the middle of the wall: half a casement's depth and the near plane's reach
+  for (const SceneObject* inside : AllEndingIn({"Inside"})) {
+    const std::string opening = inside->Name().substr(0, inside->Name().rfind("Inside"));
+    const SceneObject& middle = Named(opening);
+    const Vec3 in = Normalized(Flat(middle.Forward())), across = glm::cross(kUp, in);
+    const Vec3 outside = Named(opening + "Outside").Position();
+    for (const float sign : {1.0f, -1.0f}) {
+      const Vec3 from = sign > 0 ? outside : inside->Position(), to = sign > 0 ? inside->Position() : outside;
+      for (const float shift : {-0.45f, 0.0f, 0.45f}) {
+        const std::string where =
+            fmt::format("{} from {}, {:+} m across", opening, sign > 0 ? "outside" : "inside", shift);
+        const Vec3 eye = Walk(from + across * shift, to + across * shift) + kUp * kEyeHeight;
+        const float gap = -sign * glm::dot(eye - middle.Position(), in);
+        EXPECT_GT(gap, kClearance) << where;
+        const auto hit = Physics().Raycast({eye, in * sign}, 3);
+        if (!hit) {
+          ADD_FAILURE() << where << ": nothing stops the look";
+          continue;
+        }
+        EXPECT_LT(hit->distance, gap) << where << ": " << hit->Object().Path();
+        EXPECT_TRUE(hit->Object().Name().starts_with(opening)) << where << ": " << hit->Object().Path();
+      }
+    }
   }
 }
 
