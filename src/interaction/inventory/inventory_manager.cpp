@@ -21,12 +21,17 @@ void ChangeStock(ItemName item, int change) {
   PreferenceManager::SetItemCountInStock(item, PreferenceManager::GetItemCount(item) + change);
 }
 
+/// The level's own piece of that item, or null.
+ItemCollection* LevelsOwn(ItemName itemName) {
+  const LevelData* level = Surroundings::Level();
+  return level ? level->CheckForLevelBasedItem(itemName) : nullptr;
+}
+
 /// A fresh piece of that item, which has not woken yet.
 ItemCollection* MakeStockPiece(ItemName itemName) {
   const Template original = InventoryList::instance->GetItemObject(itemName);
   if (!original) return nullptr;
-  const LevelData* level = Surroundings::Level();
-  const ItemCollection* levelItem = level ? level->CheckForLevelBasedItem(itemName) : nullptr;
+  const ItemCollection* levelItem = LevelsOwn(itemName);
   const Placement asleep{.pose = Pose{}, .wake = false};
   SceneObject& copy = levelItem ? Scenes().Spawn(levelItem->Object(), asleep) : Scenes().Spawn(original, asleep);
   auto* item = copy.Get<ItemCollection>();
@@ -123,6 +128,12 @@ void InventoryManager::GetItemFromStock(ItemName itemName) {
     item->SetChildToPlayer();
     item->isPersistentItem = true;
     AddToInventory(*item);
+    // It stands for the level's own piece, so the level changes as when that one is taken: a zone may wait for it.
+    // The own piece does the switching, as this one has not woken.
+    if (ItemCollection* own = LevelsOwn(itemName)) {
+      own->ManipulateActivationObjects();
+      own->ManipulateDeActivationObjects();
+    }
   }
 }
 
