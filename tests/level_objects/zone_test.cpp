@@ -103,6 +103,7 @@ TEST_F(ZoneTest, TheAmbienceCrossesOverAtTheDoorAndTurnsBackFromWhereItIsWhenHeS
       MusicFade: {}}, {name: In, active: false, AudioSource: {clip: ambience/indoors, loop: true, volume: 0.8,
       playOnEnable: true}, MusicFade: {fadeOutSeconds: 5}}])");
   AudioSource& out = *zone.Find("Out")->Get<AudioSource>();
+  RunSeconds(1.1);  // for the outside to come in as the level wakes
   const Vec3 street = Hub().player->Position();
   Bring(Hub().player);
   AudioSource& in = *zone.Find("In")->Get<AudioSource>();
