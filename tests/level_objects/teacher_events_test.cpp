@@ -80,6 +80,7 @@ TEST_F(TeacherEventsTest, HerLinesLeaveTheThirdEpisodeAloneAndMoveHerMouthElsewh
   };
   SceneObject& figure = Events().Object();
   const SituationSounds& lines = *figure.Get<SituationSounds>();
+  RunSeconds(1.1);  // for the level's ambience to come in
   for (const auto& [event, episode, isSaid, lowers] : cases) {
     SCOPED_TRACE(event + " in episode " + std::to_string(episode));
     Constant::CurrEP = episode;

@@ -103,6 +103,7 @@ TEST_F(ZoneTest, TheAmbienceCrossesOverAtTheDoorAndTurnsBackFromWhereItIsWhenHeS
       MusicFade: {}}, {name: In, active: false, AudioSource: {clip: ambience/indoors, loop: true, volume: 0.8,
       playOnEnable: true}, MusicFade: {fadeOutSeconds: 5}}])");
   AudioSource& out = *zone.Find("Out")->Get<AudioSource>();
+  RunSeconds(1.1);  // for the outside to come in as the level wakes
   const Vec3 street = Hub().player->Position();
   Bring(Hub().player);
   AudioSource& in = *zone.Find("In")->Get<AudioSource>();
@@ -128,6 +129,34 @@ TEST_F(ZoneTest, TheAmbienceCrossesOverAtTheDoorAndTurnsBackFromWhereItIsWhenHeS
   EXPECT_FALSE(out.Object().IsActive());
   EXPECT_TRUE(in.IsPlaying());
   EXPECT_EQ(in.volume, 0.8f);
+}
+
+// Neither way starts the ambience of the side that he enters.
+TEST_F(ZoneTest, TheWayInAndTheWayOutFadeTheAmbienceOfTheSideLeftOverTheDoorsTime) {
+  const std::string ambience = "loop: true, volume: 0.8, playOnEnable: true}, MusicFade: {fadeOutSeconds: 5}}";
+  AudioSource& night = *Build("{name: Night, AudioSource: {clip: ambience/night, " + ambience).Get<AudioSource>();
+  AudioSource& inside = *Build("{name: Inside, AudioSource: {clip: ambience/indoors, " + ambience).Get<AudioSource>();
+  SceneObject& door = Build(R"({name: Door, position: [10, 0, -10.5], children: [
+    {name: WayIn, from: levels/zone, SoundChange: {nightSound: Night, exitCollider: WayOut}},
+    {name: WayOut, from: levels/zone, active: false, position: [4, 0, 0],
+      ExitCollider: {internalSound: Inside, entranceCollider: WayIn}}]})");
+  RunSeconds(1.1);
+  Bring(Hub().player);
+  EXPECT_TRUE(door.Find("WayOut")->IsActive());
+  EXPECT_TRUE(night.IsPlaying());
+  RunSeconds(0.3);
+  EXPECT_NEAR(night.volume, 0.42f, 0.06f);
+  RunSeconds(0.5);
+  EXPECT_FALSE(night.IsPlaying());
+  EXPECT_EQ(inside.volume, 0.8f);
+
+  Bring(Hub().player, kSpot + kRight * 4.0f);
+  EXPECT_TRUE(door.Find("WayIn")->IsActive());
+  RunSeconds(0.3);
+  EXPECT_NEAR(inside.volume, 0.42f, 0.06f);
+  RunSeconds(0.5);
+  EXPECT_FALSE(inside.IsPlaying());
+  EXPECT_FALSE(night.IsPlaying());
 }
 
 TEST_F(ZoneTest, SheSpeaksAtAPointOnceAndSpringsTheWindow) {

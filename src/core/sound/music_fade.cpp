@@ -13,6 +13,7 @@ void MusicFade::Describe(Type<MusicFade>& type) {
   type.Field("outlivesScene", &MusicFade::outlivesScene);
   type.Action("FadeIn", &MusicFade::FadeIn);
   type.Action("FadeOut", &MusicFade::FadeOut);
+  type.Order(-1800);  // before its source, which starts at full volume as it wakes
 }
 
 void MusicFade::Play(AudioSource& source) {
@@ -41,6 +42,12 @@ void MusicFade::OnCreated() {
   source_ = Object().Get<AudioSource>();
   level_ = source_->volume;
   if (outlivesScene) Scenes().onSceneLeaving.Add(this, &MusicFade::LeaveScene);
+}
+
+void MusicFade::OnEnabled() {
+  if (!source_->playOnEnable || source_->IsPlaying() || level_ <= 0) return;
+  source_->volume = 0;
+  FadeTo(level_, fadeInSeconds, false);
 }
 
 void MusicFade::FadeInOver(float seconds) {
@@ -72,13 +79,16 @@ void MusicFade::FadeTo(float volume, float seconds, bool isLeaving) {
 
 // A whole fade takes `seconds`; one that starts part of the way takes its part of them. Leaving takes them all from
 // wherever it is, such as an ambience that a line has lowered, so that the next scene has time to begin its own sound.
+// A fade in leaves the volume to anyone else who moves it on the way, such as that lowering under a line.
 Routine MusicFade::Ramp(float volume, float seconds, bool isLeaving) {
   const float perSecond = seconds > 0 ? (isLeaving ? source_->volume : level_) / seconds : 0;
   while (source_->volume != volume && perSecond > 0) {
     const float step = perSecond * Clock().RealDelta();
     source_->volume =
         source_->volume < volume ? std::min(source_->volume + step, volume) : std::max(source_->volume - step, volume);
+    const float set = source_->volume;
     co_await NextFrame();
+    if (volume > 0 && source_->volume != set) co_return;
   }
   source_->volume = volume;
   if (volume > 0) co_return;

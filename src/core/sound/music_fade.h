@@ -7,7 +7,9 @@ namespace fm {
 class AudioSource;
 
 /// Brings the music of its object's source in and out gradually, so that it never jumps over what else plays. The
-/// source's volume in content is the level that it fades in to. Fades follow real time, as sound does.
+/// source's volume in content is the level that it fades in to. A source that plays as its object wakes comes in over
+/// `fadeInSeconds` too, such as a scene's music over the fading sound of the scene before; 0 starts it at once, as a
+/// jingle's first beat should. Fades follow real time, as sound does.
 class MusicFade : public Component {
  public:
   static void Describe(Type<MusicFade>& type);
@@ -27,6 +29,7 @@ class MusicFade : public Component {
 
   void OnCheck() const override;
   void OnCreated() override;
+  void OnEnabled() override;
 
   float fadeInSeconds = 1;
   float fadeOutSeconds = 1;

@@ -16,7 +16,7 @@ REGISTER_COMPONENT(EnvironmentSoundChange);
 
 void ThresholdZone::OnTriggerEntered(Collider& other) {
   if (!other.HasTag(Constant::TAG::PLAYER)) return;
-  ambienceLeft->Stop();
+  MusicFade::Stop(*ambienceLeft, fadeSeconds);
   otherZone->SetActive(true);
   Audio().PlayAt(passingSound, Object().Position());
   Object().SetActive(false);
@@ -28,12 +28,14 @@ void SoundChange::Describe(Type<SoundChange>& type) {
   type.Field("nightSound", &SoundChange::ambienceLeft).Required();
   type.Field("internalSound", &SoundChange::passingSound);
   type.Field("exitCollider", &SoundChange::otherZone).Required();
+  DescribeFade(type);
 }
 
 void ExitCollider::Describe(Type<ExitCollider>& type) {
   type.Field("internalSound", &ExitCollider::ambienceLeft).Required();
   type.Field("exitSound", &ExitCollider::passingSound);
   type.Field("entranceCollider", &ExitCollider::otherZone).Required();
+  DescribeFade(type);
 }
 
 void EnvironmentSoundChange::Describe(Type<EnvironmentSoundChange>& type) {

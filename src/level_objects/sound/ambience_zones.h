@@ -6,14 +6,21 @@ namespace fm {
 
 class AudioSource;
 
-/// One of two zones at a doorway that hand over to each other: passing it ends the ambience of the side that the player
-/// leaves, and arms the other.
+/// How long the ambience of the side that the player leaves takes to go at a doorway, in seconds.
+constexpr float kDoorwayFadeSeconds = 0.75f;
+
+/// One of two zones at a doorway that hand over to each other: passing it fades out the ambience of the side that the
+/// player leaves over `fadeSeconds`, whatever its own fade, and arms the other.
 class ThresholdZone : public Component {
  public:
   void OnTriggerEntered(Collider& other) override;
   void OnTriggerLeft(Collider& other) override;
 
+  float fadeSeconds = kDoorwayFadeSeconds;
+
  protected:
+  static void DescribeFade(auto& type) { type.Field("fadeSeconds", &ThresholdZone::fadeSeconds).AtLeast(0); }
+
   Ref<AudioSource> ambienceLeft;
   Sound passingSound;
   Ref<SceneObject> otherZone;
@@ -42,7 +49,7 @@ class EnvironmentSoundChange : public Component {
 
   Ref<AudioSource> exteriorSound;
   Ref<AudioSource> interiorSound;
-  float fadeSeconds = 0.75f;
+  float fadeSeconds = kDoorwayFadeSeconds;
 
  private:
   void Switch(const Collider& other, bool inside);
