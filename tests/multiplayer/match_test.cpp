@@ -227,7 +227,7 @@ TEST_F(MatchTest, TheGiftsRoomGreetsTheIntruderOnce) {
   EXPECT_EQ(visit(MP_MODE::Theif), "");
 }
 
-TEST_F(MatchTest, APauseBeforeTheLaunchBringsNoControls) {
+TEST_F(MatchTest, APauseBringsControlsBackOnlyWhileTheMatchIsPlayed) {
   const auto pauseAndResume = [&] {
     Screens().OnPauseBtnPressed();
     Screens().ResumeGame();
@@ -236,6 +236,16 @@ TEST_F(MatchTest, APauseBeforeTheLaunchBringsNoControls) {
   };
   EXPECT_FALSE(pauseAndResume());
   Launch();
+  EXPECT_TRUE(pauseAndResume());
+
+  Match().MissionComplete(MP_MODE::None, Mission_State::TimeUp);
+  EXPECT_FALSE(pauseAndResume());  // over the result
+  Match().ReplayClicked();
+  PeerCalls("ReplayConfirmationPopup");
+  Match().InvitePopupOkPressed();
+  PeerCalls("IsRematch", {true});
+  EXPECT_FALSE(pauseAndResume());  // before the rematch's launch
+  Pass(16);
   EXPECT_TRUE(pauseAndResume());
 }
 

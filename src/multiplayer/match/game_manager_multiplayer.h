@@ -37,6 +37,8 @@ class GameManagerMultiplayer : public Component {
   void ObjectStolen() { exitColliders->SetActive(true); }
   void DisableControls();
   void enableControls();
+  /// Between the launch and the result: the only time that the player has controls.
+  bool IsPlaying() const { return phase_ == Phase::Playing; }
   /// False for a moment after a launch too, while the opponent may still be shown where the last match left him.
   bool CanCatch() const;
 

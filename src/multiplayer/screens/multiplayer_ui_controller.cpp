@@ -145,7 +145,8 @@ Camera* MultiplayerUIController::OpponentCamera() const {
 }
 
 void MultiplayerUIController::EnableControls() {
-  if (!mControlAdapter) return;  // a pause before the launch has ended, and there is nobody to control yet
+  // A pause that ends before the launch, or over a result, gives no controls: the match is not being played.
+  if (!mControlAdapter || !gameManagerMultiplayer->IsPlaying()) return;
   gameManagerMultiplayer->enableControls();
   HUDItems->SetActive(true);
   ObjectiveButton->SetActive(IsIntruder());
