@@ -23,6 +23,7 @@ void Camera::Describe(Type<Camera>& type) {
   type.Field("color", &Camera::color);
   type.Field("output", &Camera::output);
   type.Field("pictureSize", &Camera::pictureSize).Within(1, 4096);
+  type.Field("picturesPerSecond", &Camera::picturesPerSecond).AtLeast(0);
   type.Field("studioLight", &Camera::studioLight);
 }
 

@@ -49,6 +49,8 @@ class Camera : public Component {
   Color color{0, 0, 0, 0};  // for Background::Color; a picture keeps its alpha
   Output output = Output::Screen;
   Vec2 pictureSize{512};
+  /// Above 0, a picture is drawn no more often than this, and shown as it last was in the frames between.
+  float picturesPerSecond = 0;
   /// Lights what moves evenly, wherever it stands and whatever the hour: for figures on a screen of the interface.
   bool studioLight = false;
 

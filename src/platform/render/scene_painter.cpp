@@ -18,6 +18,14 @@ bool FillsWindow(const Camera& camera) {
          camera.viewport == Vec4(0, 0, 1, 1);
 }
 
+glm::ivec2 OffscreenSize(const Camera& camera) {
+  // A figure on a plain ground covers few pixels, so even software can smooth its edges by drawing it larger. Half as
+  // large again smooths them nearly as well as twice as large, in half the memory: 9 MB for the reel's picture.
+  const bool portrait = camera.output == Camera::Output::Picture && camera.background != Camera::Background::Sky;
+  const float scale = portrait && gl::IsSoftware() ? 1.5f : 1;
+  return glm::round(Vec2(camera.PixelRect().z, camera.PixelRect().w) * scale);
+}
+
 void BindWindow(glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glViewport(0, 0, size.x, size.y);
@@ -36,6 +44,7 @@ struct ScenePainter::Offscreen {
   /// The running average of a blurred camera's pictures.
   std::optional<gl::RenderTarget> trail;
   bool used = true;
+  double drawnAt = 0;  // seconds of real time
 };
 
 ScenePainter::ScenePainter() : views_(std::make_unique<ViewPainter>(counts_)) {}
@@ -57,7 +66,7 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize, bool hidden) {
   });
   for (const auto& offscreen : offscreens_) offscreen->used = false;
   for (const Camera* camera : cameras_) {
-    if (camera->output == Camera::Output::Picture) DrawOffscreen(*camera);
+    if (camera->output == Camera::Output::Picture) DrawPicture(*camera);
   }
 
   BindWindow(windowSize);
@@ -97,21 +106,33 @@ void ScenePainter::DrawOnWindow(Camera::Output output, glm::ivec2 windowSize) {
   BindWindow(windowSize);
 }
 
-ScenePainter::Offscreen& ScenePainter::DrawOffscreen(const Camera& camera) {
-  // A figure on a plain ground covers few pixels, so even software can smooth its edges by drawing it larger. Half as
-  // large again smooths them nearly as well as twice as large, in half the memory: 9 MB for the reel's picture.
-  const bool portrait = camera.output == Camera::Output::Picture && camera.background != Camera::Background::Sky;
-  const float scale = portrait && gl::IsSoftware() ? 1.5f : 1;
-  const glm::ivec2 size = glm::round(Vec2(camera.PixelRect().z, camera.PixelRect().w) * scale);
+void ScenePainter::DrawPicture(const Camera& camera) {
+  const double now = Clock().ExactRealTime();
+  Offscreen* last = camera.picturesPerSecond > 0 ? FindOffscreen(camera) : nullptr;
+  // Half a frame early rather than a whole one late: at 60 frames a second, 30 pictures come every second frame.
+  if (last && now - last->drawnAt + Clock().RealDelta() / 2 < 1 / camera.picturesPerSecond) {
+    last->used = true;
+    return;
+  }
+  DrawOffscreen(camera).drawnAt = now;
+}
+
+ScenePainter::Offscreen* ScenePainter::FindOffscreen(const Camera& camera) const {
+  const glm::ivec2 size = OffscreenSize(camera);
   const auto found = std::ranges::find_if(offscreens_, [&](const auto& offscreen) {
     return offscreen->camera == camera.GetHandle() && offscreen->target.Picture().Size() == size;
   });
-  if (found == offscreens_.end()) {
+  return found == offscreens_.end() ? nullptr : found->get();
+}
+
+ScenePainter::Offscreen& ScenePainter::DrawOffscreen(const Camera& camera) {
+  const glm::ivec2 size = OffscreenSize(camera);
+  Offscreen* found = FindOffscreen(camera);
+  if (!found) {
     // A picture takes megabytes, which would come on top of the holes that the heap has by then: those go back first.
     malloc_trim(0);
   }
-  Offscreen& offscreen =
-      found != offscreens_.end() ? **found : *offscreens_.emplace_back(std::make_unique<Offscreen>(camera, size));
+  Offscreen& offscreen = found ? *found : *offscreens_.emplace_back(std::make_unique<Offscreen>(camera, size));
   offscreen.used = true;
   offscreen.target.Bind();
   views_->Draw(camera, {0, 0, size}, true);

@@ -27,7 +27,8 @@ class ScenePainter {
   void DrawBelowInterface(glm::ivec2 windowSize, bool hidden = false);
   void DrawAboveInterface(glm::ivec2 windowSize);
 
-  /// What a camera with `output: Picture` saw in this frame, with premultiplied alpha; null when it is not running.
+  /// What a camera with `output: Picture` saw when it last drew, with premultiplied alpha; null when it is not
+  /// running.
   const gl::Texture* PictureOf(const Camera& camera) const;
   /// Since the last DrawBelowInterface began.
   const DrawCounts& Counts() const { return counts_; }
@@ -37,6 +38,10 @@ class ScenePainter {
 
   void DrawScreen(glm::ivec2 windowSize);
   void DrawOnWindow(Camera::Output output, glm::ivec2 windowSize);
+  /// Unless its last picture is recent enough for its `picturesPerSecond`.
+  void DrawPicture(const Camera& camera);
+  /// The target of its picture at its present size, if there is one.
+  Offscreen* FindOffscreen(const Camera& camera) const;
   Offscreen& DrawOffscreen(const Camera& camera);
   void DrawBlurred(const Camera& camera, float amount);
   void Cover(const gl::Texture& picture, float opacity, bool flipped);

@@ -72,6 +72,24 @@ TEST_F(PainterTest, MotionBlurKeepsThePictureUprightAndLeavesATrailThatFades) {
   EXPECT_NE(painter.PictureOf(*camera.Get<Camera>()), nullptr);
 }
 
+// At 60 frames a second, 30 pictures a second come every second frame, and the first after a while at once.
+TEST_F(PainterTest, APictureWithARateIsDrawnNoMoreOftenThanThat) {
+  Build("{Camera: {output: Picture, picturesPerSecond: 30, background: Color}}");
+  Build("{position: [0, 0, 4], ShapeRenderer: {shape: Cube}}");
+  const auto drawnIn = [&](int frames) {
+    std::string drawn;
+    for (int frame = 0; frame < frames; ++frame) {
+      RunFrames(1, 1.0 / 60);
+      painter.DrawBelowInterface(kSize);
+      drawn += painter.Counts().drawCalls > 0 ? 'x' : '.';
+    }
+    return drawn;
+  };
+  EXPECT_EQ(drawnIn(6), "x.x.x.");
+  RunSeconds(0.5);
+  EXPECT_EQ(drawnIn(2), "x.");
+}
+
 TEST_F(PainterTest, ARoomFollowsItsLampsAndTheHour) {
   const Vec3 middle = Build("model: house/lounge").Get<RoomVolume>()->Plan().boxes[0].Center();
   SceneObject& camera = Build("{Camera: {}, Sky: {}, children: [{name: Lamp, LampLight: {}}]}");
