@@ -1,3 +1,4 @@
+#include "characters/routine/way_point.h"
 #include "characters/routine/way_point_movement.h"
 #include "characters/teacher/enemy_animation_controller.h"
 #include "characters/teacher/line_of_sight.h"
@@ -358,6 +359,21 @@ TEST_F(MatchTest, EveryWindowIsBoardedUp) {
     ASSERT_TRUE(board) << window->Object().Name();
     EXPECT_EQ(board->Find("MiddlePlank")->IsActive(), lockParent.Name() == "3") << window->Object().Name();
   }
+}
+
+// In the air, on a jump, the intruder is more than the search's metre above any floor: where she roams to around him
+// is drawn from the floor below him all the same, or she would stand and draw for good.
+TEST_F(MatchTest, TheBotFindsWhereToRoamWhileTheIntruderIsInTheAir) {
+  Match().StartGame(true);
+  Pass(16);
+  WayPointMovement& routine = *Match().BotClone->Get<NeighbourControllerMultiplayer>()->wayPointMovement;
+  SceneObject& target = routine.wayPointsData.at(0)->Object();
+  const Vec3 floor = Named("Hall/Centre").Position();
+  routine.StopRoutines();
+  target.SetPosition(floor - kUp * 50.0f);
+  routine.Start(routine.PickRandomTargetLocation(floor + kUp * 1.4f, 30));
+  Pass(1);
+  EXPECT_NEAR(target.Position().y, floor.y, 0.3f);
 }
 
 TEST_F(MatchTest, TheBotWalksOnAtOnceWhenSheHasLostHim) {

@@ -22,6 +22,8 @@ constexpr float kRunningSpeed = 3;
 constexpr float kPaceOfWalk = 1;
 constexpr float kPaceOfRun = 4;
 constexpr int kWalkChance = 30;  // percent, in a match
+// How far below a player in the air, on a jump or a ledge, the floor under him is looked for.
+constexpr float kFloorBelow = 3;  // metres
 
 }  // namespace
 
@@ -39,6 +41,8 @@ void Roaming::MoveTarget(Vec3 place) {
 
 Routine Roaming::PickTarget(Vec3 center, float range) {
   WayPoint& target = *routine_.wayPointsData.at(0);
+  // Places are looked for within a metre of the centre's height, which a jump leaves behind: she would draw for good.
+  if (const std::optional<Vec3> floor = Navigation().NearestPoint(center, kFloorBelow)) center.y = floor->y;
   for (;; co_await Seconds(0.1f)) {
     const Vec3 draw = Random().InsideUnitSphere();
     const std::optional<Vec3> place = Navigation().NearestPoint(center + Vec3(draw.x * range, 0.1f, draw.z * range), 1);
