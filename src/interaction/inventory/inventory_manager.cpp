@@ -27,11 +27,10 @@ ItemCollection* LevelsOwn(ItemName itemName) {
   return level ? level->CheckForLevelBasedItem(itemName) : nullptr;
 }
 
-/// A fresh piece of that item, which has not woken yet.
-ItemCollection* MakeStockPiece(ItemName itemName) {
+/// A fresh piece of that item, which has not woken yet: a copy of the level's own piece where it has one.
+ItemCollection* MakeStockPiece(ItemName itemName, const ItemCollection* levelItem) {
   const Template original = InventoryList::instance->GetItemObject(itemName);
   if (!original) return nullptr;
-  const ItemCollection* levelItem = LevelsOwn(itemName);
   const Placement asleep{.pose = Pose{}, .wake = false};
   SceneObject& copy = levelItem ? Scenes().Spawn(levelItem->Object(), asleep) : Scenes().Spawn(original, asleep);
   auto* item = copy.Get<ItemCollection>();
@@ -123,14 +122,17 @@ void InventoryManager::GetItemFromStock(ItemName itemName) {
   } else if (itemName == ItemName::GLOVES) {
     ChangeStock(itemName, -1);
     Surroundings::Hands().CheckForWearables(itemName);
-  } else if (ItemCollection* item = MakeStockPiece(itemName)) {
+  } else {
+    ItemCollection* own = LevelsOwn(itemName);
+    ItemCollection* item = MakeStockPiece(itemName, own);
+    if (!item) return;
     ChangeStock(itemName, -1);
     item->SetChildToPlayer();
     item->isPersistentItem = true;
     AddToInventory(*item);
     // It stands for the level's own piece, so the level changes as when that one is taken: a zone may wait for it.
     // The own piece does the switching, as this one has not woken.
-    if (ItemCollection* own = LevelsOwn(itemName)) {
+    if (own) {
       own->ManipulateActivationObjects();
       own->ManipulateDeActivationObjects();
     }

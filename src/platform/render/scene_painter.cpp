@@ -108,7 +108,7 @@ void ScenePainter::DrawOnWindow(Camera::Output output, glm::ivec2 windowSize) {
 
 void ScenePainter::DrawPicture(const Camera& camera) {
   const double now = Clock().ExactRealTime();
-  Offscreen* last = camera.picturesPerSecond > 0 ? FindOffscreen(camera) : nullptr;
+  Offscreen* last = camera.picturesPerSecond > 0 ? FindOffscreen(camera, OffscreenSize(camera)) : nullptr;
   // Half a frame early rather than a whole one late: at 60 frames a second, 30 pictures come every second frame.
   if (last && now - last->drawnAt + Clock().RealDelta() / 2 < 1 / camera.picturesPerSecond) {
     last->used = true;
@@ -117,8 +117,7 @@ void ScenePainter::DrawPicture(const Camera& camera) {
   DrawOffscreen(camera).drawnAt = now;
 }
 
-ScenePainter::Offscreen* ScenePainter::FindOffscreen(const Camera& camera) const {
-  const glm::ivec2 size = OffscreenSize(camera);
+ScenePainter::Offscreen* ScenePainter::FindOffscreen(const Camera& camera, glm::ivec2 size) const {
   const auto found = std::ranges::find_if(offscreens_, [&](const auto& offscreen) {
     return offscreen->camera == camera.GetHandle() && offscreen->target.Picture().Size() == size;
   });
@@ -127,7 +126,7 @@ ScenePainter::Offscreen* ScenePainter::FindOffscreen(const Camera& camera) const
 
 ScenePainter::Offscreen& ScenePainter::DrawOffscreen(const Camera& camera) {
   const glm::ivec2 size = OffscreenSize(camera);
-  Offscreen* found = FindOffscreen(camera);
+  Offscreen* found = FindOffscreen(camera, size);
   if (!found) {
     // A picture takes megabytes, which would come on top of the holes that the heap has by then: those go back first.
     malloc_trim(0);

@@ -40,8 +40,8 @@ class ScenePainter {
   void DrawOnWindow(Camera::Output output, glm::ivec2 windowSize);
   /// Unless its last picture is recent enough for its `picturesPerSecond`.
   void DrawPicture(const Camera& camera);
-  /// The target of its picture at its present size, if there is one.
-  Offscreen* FindOffscreen(const Camera& camera) const;
+  /// The target of its picture at that size, if there is one.
+  Offscreen* FindOffscreen(const Camera& camera, glm::ivec2 size) const;
   Offscreen& DrawOffscreen(const Camera& camera);
   void DrawBlurred(const Camera& camera, float amount);
   void Cover(const gl::Texture& picture, float opacity, bool flipped);
