@@ -15,6 +15,7 @@
 #include "bench/timed_game.h"
 #include "platform/base/data_files.h"
 #include "platform/base/heap.h"
+#include "platform/desktop/display.h"
 #include "platform/scene/scene_manager.h"
 
 namespace fm::bench {
@@ -43,6 +44,13 @@ double Percentile(const Frames& frames, int percent, Measure measure) {
   return values[(values.size() - 1) * percent / 100];
 }
 
+template <class Measure>
+double Mean(const Frames& frames, Measure measure) {
+  double sum = 0;
+  for (const TimedGame::Frame& frame : frames) sum += static_cast<double>(std::invoke(measure, frame));
+  return sum / static_cast<double>(frames.size());
+}
+
 double Sum(std::span<const TimedGame::Frame> frames, double TimedGame::Frame::*measure) {
   return std::transform_reduce(frames.begin(), frames.end(), 0.0, std::plus(), std::mem_fn(measure));
 }
@@ -63,8 +71,12 @@ void ReportDrawn(benchmark::State& state, const Frames& frames) {
   Report(state, frames);
   state.counters["cores_ms"] = MeanMilliseconds(frames, &TimedGame::Frame::allThreadsSeconds);
   state.counters["worst_ms"] = Percentile(frames, 100, &TimedGame::Frame::seconds) * 1000;
-  state.counters["draw_calls"] = Percentile(frames, 100, [](const auto& frame) { return frame.drawn.drawCalls; });
-  state.counters["triangles"] = Percentile(frames, 100, [](const auto& frame) { return frame.drawn.triangles; });
+  const auto calls = [](const TimedGame::Frame& frame) { return frame.drawn.drawCalls; };
+  const auto triangles = [](const TimedGame::Frame& frame) { return frame.drawn.triangles; };
+  state.counters["draw_calls_mean"] = Mean(frames, calls);
+  state.counters["draw_calls_worst"] = Percentile(frames, 100, calls);
+  state.counters["triangles_mean"] = Mean(frames, triangles);
+  state.counters["triangles_worst"] = Percentile(frames, 100, triangles);
   state.counters["peak_mb"] = PeakResidentMegabytes();
 }
 
@@ -120,6 +132,26 @@ void ScreenDraw(benchmark::State& state, const char* commands) {
   game.TakeFrames();
   for (int frame = 0; frame < state.max_iterations; ++frame) game.GetSession().Frame();
   ReportDrawn(state, game.TakeFrames());
+}
+
+/// The share of a core that the menu takes, all its threads together, paced as in the game while nothing on it moves.
+void MenuIdle(benchmark::State& state) {
+  constexpr float kPatience = 120;  // seconds for the warm-up, which draws, to finish
+  TimedGame game({.redraws = false, .realTime = true, .speakers = speakers});
+  game.Launch();
+  // A gift that waits to be claimed pulses on the menu.
+  game.Play("wait 0.6; tap GiftButton; tap DailyGifts.Claim; wait 1; back");
+  if (!game.GetSession().WaitUntil([] { return !Use<Display>().HasDrawn(); }, kPatience))
+    throw std::runtime_error("the still menu never stopped drawing");
+  game.TakeFrames();
+  const double processorBefore = ProcessorSeconds();
+  const double before = Now();
+  for (int frame = 0; frame < state.max_iterations; ++frame) game.GetSession().Frame();
+  const double cores = (ProcessorSeconds() - processorBefore) / (Now() - before);
+  const Frames frames = game.TakeFrames();
+  Report(state, frames);
+  state.counters["cores"] = cores;
+  state.counters["drawn"] = Mean(frames, &TimedGame::Frame::drewPicture);
 }
 
 void LevelLoad(benchmark::State& state) {
@@ -179,6 +211,7 @@ int main(int argc, char** argv) try {
   Register("frame_draw", brief ? 30 : 3600, FrameDraw);
   Register("level_load", brief ? 2 : 100, LevelLoad);
   Register("menu_draw", screenFrames, ScreenDraw, "wait 0");
+  Register("menu_idle", brief ? 30 : 600, MenuIdle);
   Register("panel_draw", screenFrames, ScreenDraw, "tap Supplies");
   Register("teaser_draw", screenFrames, ScreenDraw, "tap TeaserButton; video finish; until scene GamePlayTeaserMode");
   // The most memory that play has been seen to take: the store and its videos in the busiest level, then the menu,

@@ -106,15 +106,33 @@ void ScenePainter::DrawOnWindow(Camera::Output output, glm::ivec2 windowSize) {
   BindWindow(windowSize);
 }
 
+bool ScenePainter::HasWork(bool hidden) const {
+  if (!views_->IsIdle()) return true;
+  return std::ranges::any_of(Use<Stage>().cameras, [&](const Camera* camera) {
+    switch (camera->output) {
+      case Camera::Output::Picture:
+        return RecentPicture(*camera) == nullptr;
+      case Camera::Output::Screen:
+        return !hidden;
+      default:
+        return true;
+    }
+  });
+}
+
 void ScenePainter::DrawPicture(const Camera& camera) {
-  const double now = Clock().ExactRealTime();
-  Offscreen* last = camera.picturesPerSecond > 0 ? FindOffscreen(camera, OffscreenSize(camera)) : nullptr;
-  // Half a frame early rather than a whole one late: at 60 frames a second, 30 pictures come every second frame.
-  if (last && now - last->drawnAt + Clock().RealDelta() / 2 < 1 / camera.picturesPerSecond) {
+  if (Offscreen* last = RecentPicture(camera)) {
     last->used = true;
     return;
   }
-  DrawOffscreen(camera).drawnAt = now;
+  DrawOffscreen(camera).drawnAt = Clock().ExactRealTime();
+}
+
+ScenePainter::Offscreen* ScenePainter::RecentPicture(const Camera& camera) const {
+  Offscreen* last = camera.picturesPerSecond > 0 ? FindOffscreen(camera, OffscreenSize(camera)) : nullptr;
+  // Half a frame early rather than a whole one late: at 60 frames a second, 30 pictures come every second frame.
+  const double age = last ? Clock().ExactRealTime() - last->drawnAt : 0;
+  return last && age + Clock().RealDelta() / 2 < 1 / camera.picturesPerSecond ? last : nullptr;
 }
 
 ScenePainter::Offscreen* ScenePainter::FindOffscreen(const Camera& camera, glm::ivec2 size) const {
