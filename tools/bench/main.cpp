@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <span>
 #include <string>
 
+#include "bench/bare_draw.h"
 #include "bench/memory.h"
 #include "bench/timed_game.h"
 #include "platform/base/data_files.h"
@@ -35,6 +37,11 @@ bool brief = false;
 bool speakers = false;
 /// What loading the program and its libraries took.
 double secondsBeforeMain = 0;
+/// The level's mean frame, which `frame_draw` measures before `bare_draw` draws the same; the figures here are those
+/// of the busiest level, for a `bare_draw` run alone.
+double levelDrawCalls = 39;
+double levelTriangles = 17980;
+double levelFrameSeconds = 0;  // unless `frame_draw` has run
 
 template <class Measure>
 double Percentile(const Frames& frames, int percent, Measure measure) {
@@ -121,7 +128,27 @@ void FrameDraw(benchmark::State& state) {
   TimedGame game({.speakers = speakers});
   game.Launch();
   game.Enter(level, !brief);
-  ReportDrawn(state, game.Chase(state.max_iterations));
+  const Frames frames = game.Chase(state.max_iterations);
+  ReportDrawn(state, frames);
+  levelDrawCalls = Mean(frames, [](const TimedGame::Frame& frame) { return frame.drawn.drawCalls; });
+  levelTriangles = Mean(frames, [](const TimedGame::Frame& frame) { return frame.drawn.triangles; });
+  levelFrameSeconds = Mean(frames, &TimedGame::Frame::seconds);
+}
+
+/// The level's mean frame of draw calls and triangles with nothing of the game: what the renderer alone needs.
+void BareDrawLoop(benchmark::State& state) {
+  BareDraw bare(static_cast<int>(std::lround(levelDrawCalls)), static_cast<int>(std::lround(levelTriangles)));
+  for (int warmUp = 0; warmUp < 10; ++warmUp) bare.Frame();
+  double seconds = 0;
+  for (auto _ : state) {
+    const double start = Now();
+    bare.Frame();
+    state.SetIterationTime(Now() - start);
+    seconds += Now() - start;
+  }
+  state.counters["draw_calls"] = levelDrawCalls;
+  state.counters["triangles"] = levelTriangles;
+  if (levelFrameSeconds > 0) state.counters["frame_draw_ratio"] = levelFrameSeconds * state.iterations() / seconds;
 }
 
 /// Of the screen to which those commands lead from the menu.
@@ -209,6 +236,7 @@ int main(int argc, char** argv) try {
   Register("first_level_load", 1, FirstLevelLoad);
   Register("frame_simulate", brief ? 300 : 10000, FrameSimulate);
   Register("frame_draw", brief ? 30 : 3600, FrameDraw);
+  Register("bare_draw", brief ? 30 : 1200, BareDrawLoop);
   Register("level_load", brief ? 2 : 100, LevelLoad);
   Register("menu_draw", screenFrames, ScreenDraw, "wait 0");
   Register("menu_idle", brief ? 30 : 600, MenuIdle);

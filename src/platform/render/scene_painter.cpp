@@ -65,9 +65,14 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize, bool hidden) {
     return std::ranges::find(cameras_, offscreen->camera, &Camera::GetHandle) == cameras_.end();
   });
   for (const auto& offscreen : offscreens_) offscreen->used = false;
+  bool drewPicture = false;
   for (const Camera* camera : cameras_) {
-    if (camera->output == Camera::Output::Picture) DrawPicture(*camera);
+    if (camera->output == Camera::Output::Picture) drewPicture |= DrawPicture(*camera);
   }
+  // A software driver would otherwise stop at the interface's first look at a picture drawn in this frame, and wait
+  // there, with nothing to do on this thread, until the whole screen beneath had been drawn as well. Finished first,
+  // the pictures keep it from waiting for more than themselves.
+  if (drewPicture && gl::IsSoftware()) glFinish();
 
   BindWindow(windowSize);
   if (!hidden) DrawScreen(windowSize);
@@ -120,12 +125,13 @@ bool ScenePainter::HasWork(bool hidden) const {
   });
 }
 
-void ScenePainter::DrawPicture(const Camera& camera) {
+bool ScenePainter::DrawPicture(const Camera& camera) {
   if (Offscreen* last = RecentPicture(camera)) {
     last->used = true;
-    return;
+    return false;
   }
   DrawOffscreen(camera).drawnAt = Clock().ExactRealTime();
+  return true;
 }
 
 ScenePainter::Offscreen* ScenePainter::RecentPicture(const Camera& camera) const {

@@ -41,8 +41,8 @@ class ScenePainter {
 
   void DrawScreen(glm::ivec2 windowSize);
   void DrawOnWindow(Camera::Output output, glm::ivec2 windowSize);
-  /// Unless its last picture is recent enough for its `picturesPerSecond`.
-  void DrawPicture(const Camera& camera);
+  /// Unless its last picture is recent enough for its `picturesPerSecond`; true when it drew.
+  bool DrawPicture(const Camera& camera);
   /// Its last picture, while that is recent enough for its `picturesPerSecond`.
   Offscreen* RecentPicture(const Camera& camera) const;
   /// The target of its picture at that size, if there is one.
