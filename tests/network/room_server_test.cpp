@@ -4,11 +4,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <set>
+
+#include "room_server/health_page.h"
 
 namespace fm {
 namespace {
@@ -103,6 +106,52 @@ TEST(RoomServerTest, AFloodFromOneAddressLeavesAMatchFromOthersServed) {
   EXPECT_EQ(guest.calls[0].name, "ChangeAnimation");
   EXPECT_FALSE(host.lost || guest.lost);
   close(junk);
+}
+
+int ConnectTo(int port) {
+  const int connection = socket(AF_INET, SOCK_STREAM, 0);
+  const sockaddr_in address{AF_INET, htons(static_cast<uint16_t>(port)), {htonl(INADDR_LOOPBACK)}};
+  EXPECT_EQ(connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+  return connection;
+}
+
+/// What arrives until the other end closes, or until the time is up.
+std::string Read(int connection, double seconds) {
+  std::string heard;
+  char buffer[512];
+  for (const double end = Now() + seconds; Now() < end;) {
+    pollfd waiting{connection, POLLIN, 0};
+    if (poll(&waiting, 1, 10) <= 0) continue;
+    const ssize_t size = recv(connection, buffer, sizeof(buffer), 0);
+    if (size <= 0) return heard + "<closed>";
+    heard.append(buffer, size);
+  }
+  return heard;
+}
+
+TEST(HealthPageTest, AnswersWhileRequestsAreHeldHalfOpenAndDropsThoseInTime) {
+  struct Case {
+    HealthPageLimits limits;
+    double answersWithin;  // seconds
+  };
+  // With fewer workers than requests held, it waits until the workers' read timeouts free them.
+  for (const Case& test : {Case{{}, 1}, Case{{.workers = 4, .timeoutSeconds = 0.5}, 6}}) {
+    const HealthPage health("127.0.0.1", 0, test.limits);
+    std::vector<int> held;
+    for (int i = 0; i < 20; ++i) {
+      held.push_back(ConnectTo(health.Port()));
+      // Half of them say nothing at all.
+      if (i % 2 == 0) send(held.back(), "GET / HTTP/1.1\r\nHost: rooms\r\n", 30, 0);
+    }
+    const int check = ConnectTo(health.Port());
+    send(check, "GET / HTTP/1.1\r\nHost: rooms\r\n\r\n", 32, 0);
+    EXPECT_THAT(Read(check, test.answersWithin), testing::StartsWith("HTTP/1.1 200 OK")) << test.limits.workers;
+    close(check);
+    for (const int connection : held) {
+      EXPECT_THAT(Read(connection, 5), testing::EndsWith("<closed>"));
+      close(connection);
+    }
+  }
 }
 
 }  // namespace
