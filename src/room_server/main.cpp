@@ -28,7 +28,7 @@ int main(int argc, char** argv) try {
   app.add_option("--port", port, "The game's UDP port; 0 for any free one")->capture_default_str();
   app.add_option("--health-port", healthPort, "The HTTP port; 0 for any free one")->capture_default_str();
   app.add_option("--most-clients", limits.mostClients, "Clients at once, in all")
-      ->check(CLI::Range(1, 4000))
+      ->check(CLI::Range(1, 4095))
       ->capture_default_str();
   app.add_option("--most-from-one-address", limits.mostFromOneAddress,
                  "Clients at once from one address, connecting ones included; the rest go unanswered")
