@@ -30,7 +30,39 @@ TEST_F(EconomyTest, PropRewardsGoIntoTheStoredRecordWhichKeepsItsPrices) {
   Build("from: app/rewards");
   GlobalInventory::MergeRewardInInventory({RewardItemNames::Egg, 2, {}});
   GlobalInventory::MergeRewardInInventory({RewardItemNames::Rat, 5, {}});
-  EXPECT_EQ(Stored().GetText("TeaserProgress"), R"([{"Name":"Egg","index":0,"quantity":3,"price":7}])");
+  const std::vector<ObjectInfo> props = TeaserProgress::Load();
+  EXPECT_EQ(props.at(0), (ObjectInfo{"Egg", 0, 3, 7}));
+  // What the list lacked comes from a new player's, gift and all.
+  const ObjectInfo& rats = props.at(7);
+  EXPECT_EQ(rats.Name, "Rat");
+  EXPECT_EQ(rats.quantity, Scenes().Find<GlobalInventory>()->Objects.at(7).quantity + 5);
+}
+
+// The day's gift moves the calendar on whatever the record holds, so the gift must land even where it cannot be read.
+TEST_F(EconomyTest, APropGiftWithNoReadableRecordGoesIntoANewPlayersList) {
+  Build("from: app/rewards");
+  const std::vector<ObjectInfo> fresh = TeaserProgress::Load();
+  ASSERT_EQ(fresh.at(0).Name, "Egg");
+  const std::string cutShort = R"([{"Name":"Egg","index":0,"quantity":9,"price":7},{"Name":"Ca)";
+  const auto setAside = [] {
+    std::vector<std::string> texts;
+    for (const auto& [key, value] : Stored().All()) {
+      if (key.starts_with(TeaserProgress::kSetAsideKey)) texts.push_back(std::get<std::string>(value));
+    }
+    return texts;
+  };
+  for (const auto& [stored, eggs] : std::vector<std::pair<std::string, int>>{
+           {"", fresh[0].quantity}, {"nonsense", fresh[0].quantity}, {cutShort, 9}}) {
+    SCOPED_TRACE(stored);
+    Stored().SetText("TeaserProgress", stored);
+    GlobalInventory::MergeRewardInInventory({RewardItemNames::Egg, 2, {}});
+    const std::vector<ObjectInfo> props = TeaserProgress::Load();
+    ASSERT_EQ(props.size(), fresh.size());
+    EXPECT_EQ(props[0].quantity, eggs + 2);
+    EXPECT_EQ(props[1], fresh[1]);
+  }
+  // Each kept apart, the second beside the first.
+  EXPECT_THAT(setAside(), testing::ElementsAre("nonsense", cutShort));
 }
 
 TEST_F(EconomyTest, ANewPlayersRecordHasAPlaceForEveryPropReward) {

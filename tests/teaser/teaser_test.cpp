@@ -83,6 +83,12 @@ TEST_F(TeaserTest, ADamagedRecordKeepsWhatCanBeRead) {
   PreferenceManager::SetTeaserPropsProgress("nonsense");
   Visit();
   EXPECT_EQ(TeaserProgress::Load(), Scenes().Find<GlobalInventory>()->Objects);
+  // What could not be read whole is kept aside, each apart.
+  std::vector<std::string> setAside;
+  for (const auto& [key, value] : Stored().All()) {
+    if (key.starts_with(TeaserProgress::kSetAsideKey)) setAside.push_back(std::get<std::string>(value));
+  }
+  EXPECT_THAT(setAside, testing::ElementsAre(testing::HasSubstr("null"), testing::HasSubstr("Burger"), "nonsense"));
 }
 
 TEST_F(TeaserTest, ARewardShowsOnTheBarAndSurvivesTheNextUse) {
