@@ -8,6 +8,7 @@
 #include "front_end/store/store_menu.h"
 #include "front_end/wheel/fortune_wheel.h"
 #include "front_end/wheel/fortune_wheel_parts.h"
+#include "front_end/wheel/prize_display.h"
 #include "interaction/inventory/inventory_manager.h"
 #include "platform/platform.h"
 #include "platform/services/reminders.h"
@@ -92,6 +93,20 @@ TEST_F(EconomyTest, TheWheelStopsWithThePaidSlotUnderItsNeedleAndIgnoresImpatien
     wheel.ClaimReward();
   }
   EXPECT_EQ(Stored().GetInt("CURRENTBALANCE"), 50 + 100 + 250);
+}
+
+TEST_F(EconomyTest, WhileTheWheelTurnsThePrizeShowsTheSlotPastTheNeedle) {
+  Build("from: app/survivors");
+  FortuneWheel& wheel = *Build("from: rewards/wheel").Get<FortuneWheel>();
+  wheel.ShowFortuneWheel();
+  wheel.isWheelSpinning = true;
+  // Each slot is 45 degrees wide, and its picture shows from 15 degrees past its edge.
+  for (const auto& [degrees, slot] :
+       std::vector<std::pair<float, int>>{{10, 0}, {50, 0}, {70, 7}, {100, 7}, {110, 6}, {350, 1}}) {
+    wheel.fortuneWheel->SetLocalEuler({0, 0, degrees});
+    RunFrames(2);
+    EXPECT_EQ(wheel.prize->rewardThumbnail->picture, wheel.rewards[slot].rewardThumbnail) << degrees;
+  }
 }
 
 TEST_F(EconomyTest, RemindersAreScheduledOnceAndCancelledOnReturn) {

@@ -78,7 +78,7 @@ void StoreMenu::BuyEnergyWithStars(int pack) {
 
 void StoreMenu::WatchVideoForFreeReward(int index) {
   freeItemOnRewardedVideo = PageAt(index).value_or(freeItemOnRewardedVideo);
-  if (!AdsHandler::VideoForTappedOffer()) {
+  if (!AdsManager::Instance()->IsRewardedAdReady()) {
     LogFreeReward("rAdNotAvailable");
     return Toast::Show("Rewarded video is not loaded.", kToastSeconds);
   }
