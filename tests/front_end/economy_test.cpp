@@ -17,6 +17,7 @@
 #include "platform/timing/device_clock.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/text.h"
 
 namespace fm {
 
@@ -198,9 +199,14 @@ TEST_F(EconomyTest, AMatchsPopupGivesItsCoinsOnceAndThenTellsThatNoVideoIsReady)
   EXPECT_TRUE(Named("NoCoinsVideo").IsActive());
 }
 
-TEST(ItemLabels, ANameOutsideTheTableIsKept) {
-  EXPECT_EQ(InventoryMenuCell::DisplayName("Cutter"), "钳子");
-  EXPECT_EQ(InventoryMenuCell::DisplayName("Lock pick"), "Lock pick");
+TEST_F(EconomyTest, ASupplyCellShowsTheTablesNameForItsCatalogueLabel) {
+  Build("from: app/survivors");
+  Build("{Canvas: {}, children: [{from: stock/item_store, active: true}]}");
+  RunFrames(2);
+  for (const auto& [cell, name] : std::vector<std::pair<std::string, std::string>>{
+           {"ENERGY_DRINK", "能量饮料"}, {"CUTTER", "钳子"}, {"HAMMER", "锤子"}, {"LOCKPICK", "能量"}}) {
+    EXPECT_EQ(Named(cell + "_Cell").Get<InventoryMenuCell>()->itemName->text, name) << cell;
+  }
 }
 
 }  // namespace
