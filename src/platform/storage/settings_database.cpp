@@ -70,7 +70,7 @@ bool SetAside(const std::string& path) {
   std::string aside = path + ".damaged";
   for (int number = 2; fs::exists(aside, error); ++number) aside = path + ".damaged" + std::to_string(number);
   fs::rename(path, aside, error);
-  if (!error) Log::Write("The profile was damaged and is kept as " + aside);
+  if (!error) Log::Warn("The profile was damaged and is kept as " + aside);
   return !error;
 }
 
