@@ -37,8 +37,8 @@ std::optional<int> Read(int argc, char** argv, CommandLine& given) {
   commandLine.set_help_flag("-h,--help", "Print this help and exit");
   commandLine.set_version_flag("--version", fmt::format("frightmark {}", kVersion), "Print the version and exit");
   commandLine.add_flag("-v,--verbose", given.verbose, "Print the debug log on the terminal too");
-  commandLine.footer(fmt::format("Your progress is kept in {}/profile.db\nand the debug log in {}.",
-                                 UserFolders::Data(), LogPath()));
+  commandLine.footer(
+      fmt::format("Your progress is kept in {}/profile.db\nand the debug log in {}.", UserFolders::Data(), LogPath()));
   try {
     commandLine.parse(argc, argv);
     return std::nullopt;
@@ -67,9 +67,8 @@ void KeepLog(LogFile& file, bool verbose) {
 void Play() {
   TuneHeap();
   const std::jthread preloading = PreloadLevels();
-  App app({.seed = std::random_device()(),
-           .profileFolder = UserFolders::Data(),
-           .audio = AudioSystem::Device::Speakers});
+  App app(
+      {.seed = std::random_device()(), .profileFolder = UserFolders::Data(), .audio = AudioSystem::Device::Speakers});
   Engine& engine = app.GetEngine();
   engine.Provide<Connectivity>(std::make_unique<WebConnectivity>());
   RoomService().SetServer(Addresses::Get().roomServer);

@@ -7,7 +7,8 @@ namespace {
 
 /// A relative path in the variable is to be ignored, as the conventions say.
 std::string Under(const char* variable, const char* belowHome) {
-  if (const char* folder = std::getenv(variable); folder && folder[0] == '/') return std::string(folder) + "/frightmark";
+  if (const char* folder = std::getenv(variable); folder && folder[0] == '/')
+    return std::string(folder) + "/frightmark";
   const char* home = std::getenv("HOME");
   return std::string(home ? home : ".") + belowHome + "/frightmark";
 }
