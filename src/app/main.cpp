@@ -50,11 +50,11 @@ std::optional<int> Read(int argc, char** argv, CommandLine& given) {
   }
 }
 
-/// Every line goes to the log file; warnings and errors to the terminal as well, and with --verbose the rest too.
-void KeepLog(LogFile& file, bool verbose) {
-  file.Write(fmt::format("Frightmark {} at {:%Y-%m-%d %H:%M:%S}", kVersion, fmt::localtime(std::time(nullptr))));
-  Log::SetOutput([&file, verbose](Log::Severity severity, std::string_view line) {
-    file.Write(line);
+/// Every line goes to the log file, if there is one; warnings and errors to the terminal as well, and with --verbose
+/// the rest too.
+void SendLog(LogFile* file, bool verbose) {
+  Log::SetOutput([file, verbose](Log::Severity severity, std::string_view line) {
+    if (file) file->Write(line);
     if (severity != Log::Severity::Debug) {
       fmt::print(stderr, "frightmark: {}\n", line);
     } else if (verbose) {
@@ -95,17 +95,20 @@ void Play() {
 
 int main(int argc, char** argv) {
   fm::CommandLine given;
-  if (const std::optional<int> exitCode = fm::Read(argc, argv, given)) return *exitCode;
-  fm::LogFile file(fm::LogPath());
-  fm::KeepLog(file, given.verbose);
-  try {
-    fm::Play();
-    fm::Log::SetOutput({});
-    return 0;
-  } catch (const std::exception& failure) {
-    fm::Log::SetOutput({});
-    file.Write(failure.what());
-    fmt::print(stderr, "frightmark: {}\n", failure.what());
-    return 1;
+  if (const std::optional<int> early = fm::Read(argc, argv, given)) return *early;
+  int exitCode = 0;
+  {
+    fm::LogFile file(fm::LogPath());
+    file.Write(fmt::format("Frightmark {} at {:%Y-%m-%d %H:%M:%S}", fm::kVersion, fmt::localtime(std::time(nullptr))));
+    fm::SendLog(&file, given.verbose);
+    try {
+      fm::Play();
+    } catch (const std::exception& failure) {
+      file.Write(failure.what());
+      fmt::print(stderr, "frightmark: {}\n", failure.what());
+      exitCode = 1;
+    }
+    fm::SendLog(nullptr, given.verbose);  // for whatever is said on the way out
   }
+  return exitCode;
 }
