@@ -22,8 +22,6 @@ struct MatchEventHandler {
   /// True for a match against the bot.
   static inline Signal<bool>& startGame = LaunchState<Signal<bool>>();
   static inline Signal<>& OpponentLeft = LaunchState<Signal<>>();
-  /// The room server did not answer, so nobody can join and the wait ends with the bot.
-  static inline Signal<>& ServerSilent = LaunchState<Signal<>>();
   /// This device is out of its room, by choice or not.
   static inline Signal<>& ConnectionDisconnected = LaunchState<Signal<>>();
 
