@@ -492,6 +492,8 @@ TEST_F(MatchTest, TheRematchOfferRunsOutInItsTimeWhileThePlayerIsShortOfCoins) {
   Pass(1.5);  // the result comes in the last second of these
   ASSERT_TRUE(IsShown("MatchDrawn"));
   auto& offer = *Named("MatchDrawn").GetInChildren<LevelCompleteFailMultiplayer>();
+  EXPECT_TRUE(offer.RematchBtn->IsActive());
+  EXPECT_FALSE(offer.SendingInviteText->IsActive() || offer.disabledFormRematchBtn->IsActive());
   PreferenceManager::SetCurrentBalance(0);
   Pass(5);
   offer.OnRematchPressed();
