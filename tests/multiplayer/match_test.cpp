@@ -18,6 +18,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch_pad.h"
 
@@ -217,6 +218,9 @@ TEST_F(MatchTest, TheGiftsRoomGreetsTheIntruderOnce) {
   SceneObject& doorway =
       Build("{BoxCollider: {isTrigger: true}, RoomEnterCheck: {AssistantText: MatchAssistant/Words}}");
   std::string& words = Screens().AssistantText->text;
+  const Image& plate = *Screens().Assistant->Get<Image>();
+  EXPECT_EQ(words, "");
+  EXPECT_FALSE(plate.IsEnabled()) << "an empty plate";
   const auto visit = [&](MP_MODE role) {
     CentralVariables::GAME_MODE = role;
     words.clear();
@@ -228,6 +232,7 @@ TEST_F(MatchTest, TheGiftsRoomGreetsTheIntruderOnce) {
   };
   EXPECT_EQ(visit(MP_MODE::Neighbor), "");
   EXPECT_EQ(visit(MP_MODE::Theif), "Collect the GiftBox.");
+  EXPECT_TRUE(plate.IsEnabled());
   EXPECT_EQ(visit(MP_MODE::Theif), "");
 }
 
