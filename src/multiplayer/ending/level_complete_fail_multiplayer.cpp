@@ -70,11 +70,12 @@ void LevelCompleteFailMultiplayer::OnRematchPressed() {
   }
   if (!isBot) Constant::LogDesignEvent("Multiplayer:Rematch:SendingInvite");
   CancelCall(&LevelCompleteFailMultiplayer::DisableRematchBtn);
-  Start(ProbeInternetTwice([this](bool online) { OnInternetChecked(online); }));
   Filler->SetLocalScale(kFullBar);  // and its tween goes on
   RematchBtn->SetActive(false);
   disabledFormRematchBtn->SetActive(false);
   SendingInviteText->SetActive(!isBot);
+  // Last, since an answer that is there already comes at once.
+  Start(ProbeInternetTwice([this](bool online) { OnInternetChecked(online); }));
 }
 
 void LevelCompleteFailMultiplayer::OnInternetChecked(bool online) {
