@@ -38,11 +38,6 @@ void InstructionsManager::ShowNextInstruction(int index) {
   ShowTextAtInstruction(instructions[step]);
 }
 
-void InstructionsManager::ReachStep(int index) {
-  reachedStep_ = std::max(reachedStep_, index);
-  if (index > Constant::InstructionsCount) ShowNextInstruction(index);
-}
-
 void InstructionsManager::ShowTextAtInstruction(const std::string& text) {
   instructionsText->text.clear();
   Start(UtilityMethods::TypeProceduralText(instructionsText, text, hintTime));
@@ -63,7 +58,7 @@ void UpdateHintOnPlayerTrigger::Describe(Type<UpdateHintOnPlayerTrigger>& type) 
 
 void UpdateHintOnPlayerTrigger::OnTriggerEntered(Collider& other) {
   if (!other.Object().HasTag(Constant::TAG::PLAYER)) return;
-  GameManager::Instance->mhud->instructionManager->ReachStep(HintIndex);
+  GameManager::Instance->mhud->instructionManager->ShowNextInstruction(HintIndex);
   if (auto* zone = Object().Get<Collider>()) zone->SetEnabled(false);
 }
 
