@@ -18,7 +18,6 @@ void InstructionsManager::Describe(Type<InstructionsManager>& type) {
   type.Field("plate", &InstructionsManager::plate);
   type.Field("instructions", &InstructionsManager::instructions);
   type.Field("hintTime", &InstructionsManager::hintTime).AtLeast(0);
-  type.Action("ShowNextInstruction", &InstructionsManager::ShowNextInstruction);
 }
 
 void InstructionsManager::OnStarted() { Constant::HintCount = 0; }
