@@ -1,3 +1,5 @@
+#include <set>
+
 #include "characters/teacher/enemy_ai.h"
 #include "core/ending/level_complete.h"
 #include "core/ending/level_fail.h"
@@ -7,8 +9,15 @@
 #include "core/level_test.h"
 #include "core/loading/loading_screen.h"
 #include "interaction/doors/door_manual.h"
+#include "interaction/doors/interactable_door.h"
 #include "interaction/inventory/inventory_manager.h"
 #include "interaction/items/item_name.h"
+#include "interaction/locks/door_lock_manager.h"
+#include "interaction/locks/padlock.h"
+#include "interaction/locks/plank_manager.h"
+#include "interaction/locks/window_lock_manager.h"
+#include "interaction/locks/window_locked.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/ui/text.h"
 
 namespace fm {
@@ -93,6 +102,37 @@ TEST_F(LevelFlow, EntrancesAreLockedOnlyOnceContinueHasCountedThePlay) {
   objective.OnContinuePressed();
   RunFrames(3);
   EXPECT_TRUE(frontDoor.isLocked);
+}
+
+// From the third play on the remembered entrances join what the level locks itself, also where it names the same one.
+TEST_F(LevelFlow, AnEntranceThatTheLevelLocksAndThePlayerUsedIsLockedTwice) {
+  PreferenceManager::SetDoorsUsedForPlayerEnterance(ToJson(std::vector<DoorLockInfo>{{0, doorKeyColor::BLUE, true}}));
+  PreferenceManager::SetWindowsUsedForPlayerEnterance(ToJson(std::vector<WindowLockInfo>{{0, true}}));
+  Scenes().LoadNow(Constant::SCENE::LOADING);
+  while (!GameManager::Instance) RunFrames(1);
+  LoadingScreen& objective = *Scenes().Find<LoadingScreen>();
+  RunFrames(2);
+  Constant::CurrLevel = 2;
+  Hub().enemyAI->levelPlayIterations.at(1) = 2;
+  LevelData& level = *Hub().levelSpawner->currentLevelObject;
+  level.doorsToLock = {{0, doorKeyColor::RED}};
+  level.windowsToLock = {{0}};
+
+  objective.OnContinuePressed();
+  RunSeconds(2);
+  const DoorLockManager& locks = *Hub().doorLockManager;
+  const DoorLocked& padlock = *locks.allDoors[0]->LockOnDoor;
+  const std::vector<ItemName>& keys = padlock.dependencyItems;
+  ASSERT_GE(keys.size(), 2);
+  EXPECT_THAT(std::vector(keys.end() - 2, keys.end()),
+              testing::ElementsAre(locks.doorLockDependency[0], locks.doorLockDependency[2]));
+  EXPECT_EQ(padlock.coloredMeshes.at(0)->GetMaterial(), locks.doorLockMaterials[2]);
+  const PlankManager* window = Hub().windowLockManager->allWindows[0]->Object().Get<PlankManager>();
+  std::set<const SceneObject*> plankSets;
+  for (const WindowLocked* plank : Scenes().FindAll<WindowLocked>()) {
+    if (plank->plankManager.Get() == window) plankSets.insert(plank->Object().Parent());
+  }
+  EXPECT_EQ(plankSets.size(), 2);
 }
 
 TEST_F(LevelFlow, OtherEpisodesTypeTheirOwnObjective) {
