@@ -6,6 +6,7 @@
 #include "core/level/level_spawner.h"
 #include "core/level_test.h"
 #include "core/loading/loading_screen.h"
+#include "front_end/pause/pause_screen.h"
 #include "interaction/doors/door_manual.h"
 #include "interaction/inventory/inventory_manager.h"
 #include "interaction/items/item_name.h"
@@ -15,6 +16,11 @@ namespace fm {
 namespace {
 
 using LevelFlow = LevelTest;
+
+PauseScreen& Pause(HUD& hud) {
+  hud.OnPausePressed();
+  return *hud.PauseScreen->Get<PauseScreen>();
+}
 
 TEST_F(LevelFlow, TheFirstEndingHoldsAndStockIsReturnedOnce) {
   PreferenceManager::SetItemCountInStock(ItemName::CROWBAR, 1);
@@ -32,6 +38,36 @@ TEST_F(LevelFlow, TheFirstEndingHoldsAndStockIsReturnedOnce) {
   const LevelFail& screen = *Hud().LevelFailScreenWithCategory->Get<LevelFail>();
   EXPECT_TRUE(screen.prankDetectedPopup->IsActive());
   EXPECT_FALSE(screen.prankFailPopup->IsActive());
+
+  Hud().LevelFailScreenWithCategory->Get<LevelFail>()->OnHomePressed();
+  RunSeconds(2.1);
+  EXPECT_EQ(Scenes().ActiveScene(), "Menu");
+  EXPECT_EQ(PreferenceManager::GetItemCount(ItemName::CROWBAR), 1);
+}
+
+TEST_F(LevelFlow, EveryWayOutOfALevelReturnsTheStockInTheTrayOnce) {
+  struct Case {
+    const char* way;
+    void (*leave)(HUD&);
+    const char* nextScene;
+  };
+  const Case cases[] = {
+      {"pause, Home", [](HUD& hud) { Pause(hud).OnHomePressed(); }, "Menu"},
+      // Last, as the objective screen that it opens stays over what follows.
+      {"pause, Retry", [](HUD& hud) { Pause(hud).OnRetryPressed(); }, "LoadingScene"},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.way);
+    PreferenceManager::SetItemCountInStock(ItemName::CROWBAR, 1);
+    Enter();
+    RunFrames(1);
+    Hub().inventoryManager->GetItemFromStock(ItemName::CROWBAR);
+    ASSERT_EQ(PreferenceManager::GetItemCount(ItemName::CROWBAR), 0);
+    test.leave(Hud());
+    RunSeconds(2.5);
+    EXPECT_EQ(Scenes().ActiveScene(), test.nextScene);
+    EXPECT_EQ(PreferenceManager::GetItemCount(ItemName::CROWBAR), 1);
+  }
 }
 
 TEST_F(LevelFlow, AReplayedWinPaysOnceAndUnlocksNoLevel) {

@@ -119,6 +119,8 @@ class HUD : public Component {
   void ShowLevelWin();
   void LevelFailed(float delay, LevelFailCase failCase);
   bool HasLevelEnded() const { return isLevelCompleted || hasFailed_; }
+  /// A win or fail screen is up, in either of its forms: the game cannot be paused then.
+  bool IsEndScreenShown() const;
   void showLevelFailPopupMultiplayer();
   void ShowRevivePopup();
   void ShowWaitingBg() { waitingBg->SetActive(true); }

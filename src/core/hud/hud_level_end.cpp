@@ -48,6 +48,12 @@ void HUD::LevelFailed(float delay, LevelFailCase failCase) {
            delay);
 }
 
+bool HUD::IsEndScreenShown() const {
+  return std::ranges::any_of(std::initializer_list<const SceneObject*>{LevelWinScreen, LevelWinScreenWithCategory,
+                                                                       LevelFailScreen, LevelFailScreenWithCategory},
+                             &SceneObject::IsActive);
+}
+
 void HUD::ClearScreenForEnding() {
   const GameManager& hub = *GameManager::Instance;
   hub.hintManager->hintPanel->SetActive(false);
