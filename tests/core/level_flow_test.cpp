@@ -1,6 +1,8 @@
+#include "characters/routine/way_point_movement.h"
 #include "characters/teacher/enemy_ai.h"
 #include "core/ending/level_complete.h"
 #include "core/ending/level_fail.h"
+#include "core/guidance/assistant.h"
 #include "core/guidance/assistant_text.h"
 #include "core/level/level_data.h"
 #include "core/level/level_spawner.h"
@@ -131,14 +133,37 @@ TEST_F(LevelFlow, EntrancesAreLockedOnlyOnceContinueHasCountedThePlay) {
   EXPECT_TRUE(frontDoor.isLocked);
 }
 
-TEST_F(LevelFlow, OtherEpisodesTypeTheirOwnObjective) {
+TEST_F(LevelFlow, TheAssistantSaysItsTablesTaskAloneUntilTheLevelEnds) {
+  struct Case {
+    int episode, level;
+  };
+  for (const Case test : {Case{2, 3}, Case{1, 1}, Case{1, 12}}) {
+    SCOPED_TRACE(testing::Message() << test.episode << "-" << test.level);
+    Constant::CurrEP = test.episode;
+    Constant::CurrLevel = test.level;
+    Enter();
+    Hub().wayPointMovement->ReduceCamera();
+    RunSeconds(30);
+    const Assistant& assistant = *Hud().Assistant->Get<Assistant>();
+    const std::string_view task = AssistantText::Of(test.episode, test.level);
+    EXPECT_EQ(assistant.Panel->IsActive(), !task.empty());  // level 12 of episode 1 is beyond the table
+    if (!task.empty()) {
+      EXPECT_EQ(assistant.instruction->text, task);
+    }
+    Hud().LevelFailed(0, LevelFailCase::PrankFailed);
+    EXPECT_FALSE(Hud().Assistant->IsActive());
+  }
+}
+
+TEST_F(LevelFlow, EveryEpisodeTypesTheObjectiveOfItsLevelsNumber) {
   Constant::CurrEP = 2;
   Constant::CurrLevel = 3;
   Scenes().LoadNow(Constant::SCENE::LOADING);
   RunSeconds(1);
   const std::string& typed = Scenes().Find<LoadingScreen>()->objectiveText->text;
-  EXPECT_THAT(typed, testing::StartsWith("你必须让Mordra"));
-  EXPECT_TRUE(AssistantText::Of(2, 3).starts_with(typed));
+  EXPECT_THAT(typed, testing::StartsWith("扰乱电视"));
+  RunSeconds(3.5);
+  EXPECT_EQ(typed, Constant::Levels::levelObjectives[2]);
 }
 
 }  // namespace

@@ -146,8 +146,6 @@ class HUD : public Component {
 
   Ref<Button> interactButton, dropItemBtn, crouchBtn, jumpBtn, hintsBtn, pauseBtn;
   Ref<SceneObject> JoyStick, touchControls;
-  /// A tutorial shows these only with all the others.
-  std::vector<Ref<SceneObject>> untaughtControls;
   Ref<Image> crouchIcon;
   Picture crouchStateSprite, standStateSprite;
   Ref<SceneObject> HUDITems, energyPanel, economystarspanel, Assistant;

@@ -107,7 +107,6 @@ void HUD::RewardUser() {
   Constant::LogDesignEvent("Gameplay:FreeCoinsReceived");
   PreferenceManager::AddCoins(Constant::RewardedforVid);
   AdsManager::Instance()->LoadAd(AdTypes::Rewarded);
-  rewardedPanel_->congratulationText->SetActive(true);
   Toast::Show(fmt::format("{} coins have been awarded to you.", Constant::RewardedforVid), 2);
 }
 

@@ -135,7 +135,6 @@ void LevelSpawner::CreateLevel() {
 
   hub.hintManager->ReplaceContextualHints(level.contexualHints);
   hud.EnableAssistant();
-  if (!level.assistantText.empty()) hud.Assistant->Get<Assistant>()->Say(level.assistantText);
   hud.instructionManager->SetInstructions(level.Instructions);
   PlaceCharacters();
   if (level.giveInstructionInStart) ShowFirstStep(level, *hud.instructionManager);
