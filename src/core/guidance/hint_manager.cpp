@@ -114,7 +114,9 @@ void HintManager::ReturnToPlay() {
 
 void HintManager::OnFrame() {
   if (!Input().WasBackPressed() || !IsOpen() || StoreMenu::IsOpen()) return;
-  if (TutorialsHandler::Current() == TutorialType::NONE) HideHintPanel();
+  if (TutorialsHandler::Current() != TutorialType::NONE) return;
+  Input().Consume(Key::Escape);  // or the hub would pause the game that this gives back
+  HideHintPanel();
 }
 
 void HintManager::OnDisabled() {

@@ -63,7 +63,6 @@ void LevelData::Describe(Type<LevelData>& type) {
   type.Field("steps", &LevelData::steps);
   type.Field("routine", &LevelData::routine);
   type.Field("repeatFrom", &LevelData::repeatFrom).AtLeast(0);
-  type.Field("assistantText", &LevelData::assistantText);
   type.Field("Instructions", &LevelData::Instructions);
   type.Field("giveInstructionInStart", &LevelData::giveInstructionInStart);
   type.Field("contexualHints", &LevelData::contexualHints);

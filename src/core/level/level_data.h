@@ -72,8 +72,6 @@ class LevelData : public Component {
   /// After its last task the routine goes round again from this one, counted from 1. With 0 she picks her own.
   int repeatFrom = 0;
 
-  /// What the assistant says as the level opens; empty for nothing.
-  std::string assistantText;
   std::vector<std::string> Instructions;
   bool giveInstructionInStart = false;
   /// By instruction step.

@@ -121,7 +121,6 @@ void LevelSpawner::CreateLevel() {
 
   hub.hintManager->ReplaceContextualHints(level.contexualHints);
   hud.EnableAssistant();
-  if (!level.assistantText.empty()) hud.Assistant->Get<Assistant>()->Say(level.assistantText);
   hud.instructionManager->SetInstructions(level.Instructions);
   PlaceCharacters();
   if (level.giveInstructionInStart) hud.instructionManager->ShowNextInstruction(0);
