@@ -167,7 +167,7 @@ void MenuIdle(benchmark::State& state) {
   TimedGame game({.redraws = false, .realTime = true, .speakers = speakers});
   game.Launch();
   // A gift that waits to be claimed pulses on the menu.
-  game.Play("wait 0.6; tap GiftButton; tap DailyGifts.Claim; wait 1; back");
+  game.Play("wait 0.6; tap GiftButton; tap DailyGifts.Claim; wait 1; tap DailyGifts.Back");
   if (!game.GetSession().WaitUntil([] { return !Use<Display>().HasDrawn(); }, kPatience))
     throw std::runtime_error("the still menu never stopped drawing");
   game.TakeFrames();
