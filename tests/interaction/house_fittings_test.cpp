@@ -173,8 +173,15 @@ TEST_F(FittingsTest, TheHorseRocksUntilItIsStopped) {
     RunSeconds(0.2);
     return AngleBetween(before, horse.Object().Rotation()) > 1;
   };
+  const auto pitch = [&] { return SignedAngle(horse.Object().LocalEuler().x); };
+  const float rest = pitch();
   horse.OnInteraction();
-  RunSeconds(4.3);
+  // To the first tilt and back, then to the second and back, and on.
+  for (const float tilt :
+       {horse.HorseRotationValue.x, rest, horse.HorseRotationValue2.x, rest, horse.HorseRotationValue2.x}) {
+    RunSeconds(1);
+    EXPECT_NEAR(pitch(), tilt, 1.5f);
+  }
   EXPECT_TRUE(isRocking());
   horse.OnInteraction();
   EXPECT_FALSE(isRocking());

@@ -4,6 +4,7 @@
 #include "interaction/inventory/items_holder.h"
 #include "interaction/items/trap_placement.h"
 #include "interaction_test.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/physics_world.h"
 
 namespace fm {
@@ -68,6 +69,12 @@ TEST_F(InventoryTest, ATrapIsNeverArmedWhileItIsCarried) {
   RunSeconds(1.1);
   EXPECT_TRUE(trap.CanDamage);
   EXPECT_TRUE(trap.MordraDetection->IsActive());
+
+  // What he hears of it is his own hurt.
+  RunSeconds(1);
+  trap.MarkBearTrapUsed();
+  RunFrames(1);
+  EXPECT_FALSE(trap.CanDamage || trap.isInteractable || trap._audioSource->IsPlaying());
 }
 
 TEST_F(InventoryTest, AThrowIsAsFastAtAnyFrameRate) {
