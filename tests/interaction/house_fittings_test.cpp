@@ -69,7 +69,8 @@ TEST_F(FittingsTest, ADoorSwingsAwayFromThePlayer) {
   }
 }
 
-TEST_F(FittingsTest, ATapGoesOnlyToWhatIsUnderViewNow) {
+// Of what was under view before, only the throw at her outlasts the look away.
+TEST_F(FittingsTest, ATapGoesToWhatIsUnderViewNowAndToTheThrowStillBound) {
   const ItemCollection& apple = Collect(AddItem("fruit"));
   SceneObject& door = Add("{BoxCollider: {}, DoorManual: {}}");
   SceneObject& teacher = Add("{BoxCollider: {}}");
@@ -83,7 +84,7 @@ TEST_F(FittingsTest, ATapGoesOnlyToWhatIsUnderViewNow) {
   RunSeconds(0.5);
   EXPECT_FALSE(drawer.Get<InteractableItem>()->isInteractable);
   EXPECT_FALSE(door.Get<DoorManual>()->isOpen);
-  EXPECT_TRUE(apple.IsCarried());
+  EXPECT_FALSE(apple.IsCarried());
 }
 
 TEST_F(FittingsTest, ACupboardAdoptsItsPlaceholder) {
