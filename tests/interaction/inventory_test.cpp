@@ -1,4 +1,5 @@
 #include "characters/player/player_controller.h"
+#include "core/hud/hud.h"
 #include "core/state/preference_manager.h"
 #include "interaction/inventory/inventory_list.h"
 #include "interaction/inventory/items_holder.h"
@@ -6,6 +7,7 @@
 #include "interaction_test.h"
 #include "platform/audio/audio_source.h"
 #include "platform/physics/physics_world.h"
+#include "platform/ui/button.h"
 
 namespace fm {
 namespace {
@@ -23,6 +25,18 @@ TEST_F(InventoryTest, AFullTrayGivesWayEvenWhenTheHandHoldsSomethingElse) {
   EXPECT_EQ(Inventory().GetItemAtIndex(3), &hammer);
   EXPECT_TRUE(glue.Object().IsActive());
   EXPECT_TRUE(ladder.Object().IsActive());
+}
+
+// The selection moves a slot down with each drop, and a hand-only item then makes room at the slot below.
+TEST_F(InventoryTest, ADropMovesTheSelectionOneSlotDown) {
+  for (const char* name : {"salt", "saw", "pin"}) Collect(AddItem(name));
+  ASSERT_EQ(Inventory().selectedItemIndex, 2);
+  for (const int left : {1, 0, 0}) {
+    Surroundings::Hands().DropCurrentItem(true, 0);
+    EXPECT_EQ(Inventory().selectedItemIndex, left);
+    EXPECT_FALSE(Surroundings::Hud().dropItemBtn->usable);
+    Inventory().SelectItem(left);
+  }
 }
 
 TEST_F(InventoryTest, ASelectionDuringTheSwingStaysInHand) {
