@@ -39,7 +39,11 @@ void RoomDirectory::Sweep(double now) {
   for (auto next = clients_.begin(); next != clients_.end();) {
     Client& client = next++->second;
     if (client.gameVersion && client.room == 0) SendList(client);
-    if (!client.gameVersion && now - client.connectedAt > kHelloSeconds) Expel(client, "it never said hello");
+    if (!client.gameVersion && now - client.heardAt > kHelloSeconds) {
+      Expel(client, "it never said hello");
+    } else if (client.gameVersion && client.room == 0 && now - client.heardAt > lobbySeconds_) {
+      Expel(client, "it said nothing in the lobby");
+    }
   }
 }
 
@@ -57,7 +61,10 @@ void RoomDirectory::Receive(Peer peer, std::span<const uint8_t> packet, double n
     if constexpr (requires { this->Handle(client, kind); }) return Handle(client, kind);
     return false;
   };
-  if (message && std::visit(handle, *message)) return;
+  if (message && std::visit(handle, *message)) {
+    client.heardAt = now;
+    return;
+  }
   outlets_.log(fmt::format("dropped a packet of {} bytes from peer {}", packet.size(), peer));
   if (++client.faults > kMostFaults) Expel(client, "too many bad packets");
 }

@@ -23,12 +23,14 @@ class RoomDirectory {
     std::function<void(const std::string&)> log;
   };
 
-  explicit RoomDirectory(Outlets outlets) : outlets_(std::move(outlets)) {}
+  /// A client that has said hello and then waits that long in the lobby, saying nothing, is let go.
+  RoomDirectory(Outlets outlets, double lobbySeconds) : outlets_(std::move(outlets)), lobbySeconds_(lobbySeconds) {}
 
   void Connect(Peer peer, double now);
   void Receive(Peer peer, std::span<const uint8_t> packet, double now);
   void Disconnect(Peer peer);
-  /// About once a second: brings the lobbies' room lists up to date, and turns away those who never said hello.
+  /// About once a second: brings the lobbies' room lists up to date, and turns away those who never said hello or
+  /// linger in the lobby.
   void Sweep(double now);
 
   size_t ClientCount() const { return clients_.size(); }
@@ -44,7 +46,7 @@ class RoomDirectory {
 
   struct Client {
     Peer peer;
-    double connectedAt;
+    double heardAt;    // when it connected, or said something that made sense
     double allowance;  // packets that it may still send at once
     double allowanceAt;
     int faults = 0;
@@ -77,6 +79,7 @@ class RoomDirectory {
   void SendList(Client& client) const;
 
   Outlets outlets_;
+  double lobbySeconds_;
   std::unordered_map<Peer, Client> clients_;
   std::unordered_map<uint64_t, Room> rooms_;
   std::vector<uint64_t> openRooms_;  // the longest waiting first

@@ -8,16 +8,16 @@
 namespace fm {
 namespace {
 
-constexpr size_t kMostClients = 4000;  // ENet's own limit is 4,095
-
 double Now() { return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count(); }
 
 }  // namespace
 
-RoomServer::RoomServer(const std::string& host, uint16_t port, std::function<void(const std::string&)> log)
-    : transport_(Transport::Listen(host, port, kMostClients)),
+RoomServer::RoomServer(const std::string& host, uint16_t port, std::function<void(const std::string&)> log,
+                       RoomServerLimits limits)
+    : transport_(Transport::Listen(host, port, limits.mostClients, limits.mostFromOneAddress)),
       directory_({[this](auto peer, auto packet, bool reliable) { transport_->Send(peer, packet, reliable); },
-                  [this](auto peer) { transport_->Close(peer); }, std::move(log)}) {
+                  [this](auto peer) { transport_->Close(peer); }, std::move(log)},
+                 limits.lobbySeconds) {
   if (!transport_) throw std::runtime_error(fmt::format("cannot listen on {}:{}", host, port));
 }
 

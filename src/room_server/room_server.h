@@ -6,11 +6,20 @@
 
 namespace fm {
 
+/// What keeps one address, or one idle client, from taking a room server away from everyone else.
+struct RoomServerLimits {
+  size_t mostClients = 4000;  // ENet's own limit is 4,095
+  /// A household or a school behind one address plays through the same one.
+  size_t mostFromOneAddress = 64;
+  double lobbySeconds = 30;
+};
+
 /// A `RoomDirectory` on a socket.
 class RoomServer {
  public:
   /// Throws when the address cannot be bound.
-  RoomServer(const std::string& host, uint16_t port, std::function<void(const std::string&)> log);
+  RoomServer(const std::string& host, uint16_t port, std::function<void(const std::string&)> log,
+             RoomServerLimits limits = {});
   /// Tells the clients that it is gone.
   ~RoomServer();
 

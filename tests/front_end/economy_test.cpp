@@ -8,6 +8,7 @@
 #include "front_end/store/store_menu.h"
 #include "front_end/wheel/fortune_wheel.h"
 #include "front_end/wheel/fortune_wheel_parts.h"
+#include "front_end/wheel/prize_display.h"
 #include "interaction/inventory/inventory_manager.h"
 #include "platform/platform.h"
 #include "platform/services/reminders.h"
@@ -16,6 +17,7 @@
 #include "platform/timing/device_clock.h"
 #include "platform/ui/image.h"
 #include "platform/ui/rect.h"
+#include "platform/ui/text.h"
 
 namespace fm {
 
@@ -30,7 +32,39 @@ TEST_F(EconomyTest, PropRewardsGoIntoTheStoredRecordWhichKeepsItsPrices) {
   Build("from: app/rewards");
   GlobalInventory::MergeRewardInInventory({RewardItemNames::Egg, 2, {}});
   GlobalInventory::MergeRewardInInventory({RewardItemNames::Rat, 5, {}});
-  EXPECT_EQ(Stored().GetText("TeaserProgress"), R"([{"Name":"Egg","index":0,"quantity":3,"price":7}])");
+  const std::vector<ObjectInfo> props = TeaserProgress::Load();
+  EXPECT_EQ(props.at(0), (ObjectInfo{"Egg", 0, 3, 7}));
+  // What the list lacked comes from a new player's, gift and all.
+  const ObjectInfo& rats = props.at(7);
+  EXPECT_EQ(rats.Name, "Rat");
+  EXPECT_EQ(rats.quantity, Scenes().Find<GlobalInventory>()->Objects.at(7).quantity + 5);
+}
+
+// The day's gift moves the calendar on whatever the record holds, so the gift must land even where it cannot be read.
+TEST_F(EconomyTest, APropGiftWithNoReadableRecordGoesIntoANewPlayersList) {
+  Build("from: app/rewards");
+  const std::vector<ObjectInfo> fresh = TeaserProgress::Load();
+  ASSERT_EQ(fresh.at(0).Name, "Egg");
+  const std::string cutShort = R"([{"Name":"Egg","index":0,"quantity":9,"price":7},{"Name":"Ca)";
+  const auto setAside = [] {
+    std::vector<std::string> texts;
+    for (const auto& [key, value] : Stored().All()) {
+      if (key.starts_with(TeaserProgress::kSetAsideKey)) texts.push_back(std::get<std::string>(value));
+    }
+    return texts;
+  };
+  for (const auto& [stored, eggs] : std::vector<std::pair<std::string, int>>{
+           {"", fresh[0].quantity}, {"nonsense", fresh[0].quantity}, {cutShort, 9}}) {
+    SCOPED_TRACE(stored);
+    Stored().SetText("TeaserProgress", stored);
+    GlobalInventory::MergeRewardInInventory({RewardItemNames::Egg, 2, {}});
+    const std::vector<ObjectInfo> props = TeaserProgress::Load();
+    ASSERT_EQ(props.size(), fresh.size());
+    EXPECT_EQ(props[0].quantity, eggs + 2);
+    EXPECT_EQ(props[1], fresh[1]);
+  }
+  // Each kept apart, the second beside the first.
+  EXPECT_THAT(setAside(), testing::ElementsAre("nonsense", cutShort));
 }
 
 TEST_F(EconomyTest, ANewPlayersRecordHasAPlaceForEveryPropReward) {
@@ -60,6 +94,20 @@ TEST_F(EconomyTest, TheWheelStopsWithThePaidSlotUnderItsNeedleAndIgnoresImpatien
     wheel.ClaimReward();
   }
   EXPECT_EQ(Stored().GetInt("CURRENTBALANCE"), 50 + 100 + 250);
+}
+
+TEST_F(EconomyTest, WhileTheWheelTurnsThePrizeShowsTheSlotPastTheNeedle) {
+  Build("from: app/survivors");
+  FortuneWheel& wheel = *Build("from: rewards/wheel").Get<FortuneWheel>();
+  wheel.ShowFortuneWheel();
+  wheel.isWheelSpinning = true;
+  // Each slot is 45 degrees wide, and its picture shows from 15 degrees past its edge.
+  for (const auto& [degrees, slot] :
+       std::vector<std::pair<float, int>>{{10, 0}, {50, 0}, {70, 7}, {100, 7}, {110, 6}, {350, 1}}) {
+    wheel.fortuneWheel->SetLocalEuler({0, 0, degrees});
+    RunFrames(2);
+    EXPECT_EQ(wheel.prize->rewardThumbnail->picture, wheel.rewards[slot].rewardThumbnail) << degrees;
+  }
 }
 
 TEST_F(EconomyTest, RemindersAreScheduledOnceAndCancelledOnReturn) {
@@ -151,9 +199,14 @@ TEST_F(EconomyTest, AMatchsPopupGivesItsCoinsOnceAndThenTellsThatNoVideoIsReady)
   EXPECT_TRUE(Named("NoCoinsVideo").IsActive());
 }
 
-TEST(ItemLabels, ANameOutsideTheTableIsKept) {
-  EXPECT_EQ(InventoryMenuCell::DisplayName("Cutter"), "钳子");
-  EXPECT_EQ(InventoryMenuCell::DisplayName("Lock pick"), "Lock pick");
+TEST_F(EconomyTest, ASupplyCellShowsTheTablesNameForItsCatalogueLabel) {
+  Build("from: app/survivors");
+  Build("{Canvas: {}, children: [{from: stock/item_store, active: true}]}");
+  RunFrames(2);
+  for (const auto& [cell, name] : std::vector<std::pair<std::string, std::string>>{
+           {"ENERGY_DRINK", "能量饮料"}, {"CUTTER", "钳子"}, {"HAMMER", "锤子"}, {"LOCKPICK", "能量"}}) {
+    EXPECT_EQ(Named(cell + "_Cell").Get<InventoryMenuCell>()->itemName->text, name) << cell;
+  }
 }
 
 }  // namespace

@@ -182,8 +182,8 @@ TEST_F(MenuTest, OnlyWebAddressesReachTheBrowser) {
   EXPECT_THAT(browser.opened, testing::ElementsAre("https://example.com/a;b"));
 }
 
-// With no address, or a browser that fails, a button that opens a page would otherwise seem to do nothing.
-TEST_F(MenuTest, APageThatCannotBeShownSaysSoOnAToast) {
+// With no address, or a browser that fails, the player is shown nothing: only the log says so.
+TEST_F(MenuTest, APageThatCannotBeShownIsOnlyLogged) {
   struct Browsing : Browser {
     bool Open(const std::string& /*address*/) override { return works; }
     bool works = false;
@@ -191,17 +191,19 @@ TEST_F(MenuTest, APageThatCannotBeShownSaysSoOnAToast) {
   auto& browser = static_cast<Browsing&>(engine->Provide<Browser>(std::make_unique<Browsing>()));
   MainMenu& menu = OpenMenu({});
   ASSERT_TRUE(Toast::current);
-  const auto toasted = [&](const std::function<void()>& press) {
-    Toast::Show("", 0);
-    RunFrames(1);
+  const auto refused = [&](const std::function<void()>& press) {
+    log.clear();
     press();
-    return Toast::current->isActive();
+    RunFrames(1);
+    EXPECT_FALSE(Toast::current->isActive());
+    return std::ranges::any_of(
+        log, [](const std::string& line) { return line.find("cannot be opened") != std::string::npos; });
   };
-  EXPECT_TRUE(toasted([&] { menu.PrivacyPolicyConfirmation(); }));               // no address is set
-  EXPECT_TRUE(toasted([] { Scenes().Find<Quillon>(Search::All)->OnToUrl(); }));  // by way of the channel
-  EXPECT_TRUE(toasted([] { OpenPage("https://example.com/privacy"); }));
+  EXPECT_TRUE(refused([&] { menu.PrivacyPolicyConfirmation(); }));               // no address is set
+  EXPECT_TRUE(refused([] { Scenes().Find<Quillon>(Search::All)->OnToUrl(); }));  // by way of the channel
+  EXPECT_TRUE(refused([] { OpenPage("https://example.com/privacy"); }));
   browser.works = true;
-  EXPECT_FALSE(toasted([] { OpenPage("https://example.com/privacy"); }));
+  EXPECT_FALSE(refused([] { OpenPage("https://example.com/privacy"); }));
 }
 
 }  // namespace

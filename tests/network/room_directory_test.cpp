@@ -11,9 +11,12 @@ namespace {
 using namespace wire;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 class RoomDirectoryTest : public testing::Test {
  protected:
+  static constexpr double kLobbySeconds = 30;
+
   void Say(Transport::Peer peer, const Message& message) { rooms.Receive(peer, Encode(message), now); }
   void Enter(Transport::Peer peer, const std::string& version = "1") {
     rooms.Connect(peer, now);
@@ -26,7 +29,8 @@ class RoomDirectoryTest : public testing::Test {
   std::map<Transport::Peer, std::vector<Bytes>> heard;
   std::vector<Transport::Peer> closed;
   RoomDirectory rooms{{[this](auto peer, auto packet, bool) { heard[peer].emplace_back(packet.begin(), packet.end()); },
-                       [this](auto peer) { closed.push_back(peer); }, [](const std::string&) {}}};
+                       [this](auto peer) { closed.push_back(peer); }, [](const std::string&) {}},
+                      kLobbySeconds};
 };
 
 TEST_F(RoomDirectoryTest, PairsByVersionAndNeverSeatsAThird) {
@@ -74,6 +78,25 @@ TEST_F(RoomDirectoryTest, ExpelsTheFloodingAndTheSilentButNotAMatchAtItsOwnRate)
   for (int i = 0; i < 1000; ++i) Say(2, PoseUpdate{2001, 0, {}});
   EXPECT_THAT(closed, ElementsAre(3, 2));
   EXPECT_EQ(Heard(1).back(), Encode(PlayerLeft{2, 1}));
+}
+
+TEST_F(RoomDirectoryTest, LetsGoOfThoseWhoLingerInTheLobbyButNotOfOneWhoWaitsInARoom) {
+  for (const Transport::Peer peer : {1, 2, 3}) {
+    rooms.Connect(peer, now);
+    Say(peer, Hello{"1"});
+  }
+  Enter(4);
+  Say(4, CloseRoom{});  // as before a match against the computer, which sends nothing
+  for (; now < 300; now += 1) {
+    if (int(now) % 10 == 0) Say(2, JoinRandomRoom{2});  // keeps looking, and keeps being told that nothing is open
+    if (int(now) % 5 == 0) Say(3, CloseRoom{});         // says only what makes no sense in the lobby
+    rooms.Sweep(now);
+    if (now == kLobbySeconds) {
+      EXPECT_THAT(closed, IsEmpty());
+    }
+  }
+  EXPECT_THAT(closed, UnorderedElementsAre(1, 3));
+  EXPECT_EQ(rooms.ClientCount(), 2);
 }
 
 TEST_F(RoomDirectoryTest, SurvivesMutatedPacketsAndSaysOnlySoundThings) {

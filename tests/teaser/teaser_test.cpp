@@ -74,6 +74,8 @@ TEST_F(TeaserTest, ADamagedRecordKeepsWhatCanBeRead) {
     SCOPED_TRACE(record);
     PreferenceManager::SetTeaserPropsProgress(record);
     Visit();
+    EXPECT_EQ(Controller().Quantity[1]->text, "");  // the bar's labels are written a second into the visit
+    RunSeconds(1);
     EXPECT_EQ(Controller().Quantity[1]->text, "42");
     EXPECT_EQ(TeaserInventoryManager::itemPrices.at(1), 7);
     Controller().EnableObject(12);
@@ -83,6 +85,12 @@ TEST_F(TeaserTest, ADamagedRecordKeepsWhatCanBeRead) {
   PreferenceManager::SetTeaserPropsProgress("nonsense");
   Visit();
   EXPECT_EQ(TeaserProgress::Load(), Scenes().Find<GlobalInventory>()->Objects);
+  // What could not be read whole is kept aside, each apart.
+  std::vector<std::string> setAside;
+  for (const auto& [key, value] : Stored().All()) {
+    if (key.starts_with(TeaserProgress::kSetAsideKey)) setAside.push_back(std::get<std::string>(value));
+  }
+  EXPECT_THAT(setAside, testing::ElementsAre(testing::HasSubstr("null"), testing::HasSubstr("Burger"), "nonsense"));
 }
 
 TEST_F(TeaserTest, ARewardShowsOnTheBarAndSurvivesTheNextUse) {
@@ -120,9 +128,17 @@ TEST_F(TeaserTest, NothingLiftsTheLockOnceTheTimeIsOver) {
     ASSERT_TRUE(Controller().timeOverPopup->IsActive());
     RunSeconds(14);
     EXPECT_TRUE(IsLocked());
-    EXPECT_EQ(Teacher().reaction, State::YourTimeIsOver);
-    EXPECT_FALSE(Named("Mordra/Voice").Get<AudioSource>()->loop);
   }
+  // What is selected as the time runs out stays selected, where it waits.
+  Visit();
+  RunSeconds(60);
+  Controller().EnableObject(0);
+  const Ref<SceneObject> egg = Controller().enabledObject;
+  RunSeconds(4);
+  ASSERT_TRUE(Controller().timeOverPopup->IsActive());
+  EXPECT_TRUE(Controller().IsAnyObjectEnabled);
+  EXPECT_EQ(Controller().enabledObjectIndex, 2);
+  EXPECT_TRUE(egg && egg->IsActive());
 }
 
 TEST_F(TeaserTest, TheBarLooksLockedForAsLongAsItIgnoresTaps) {

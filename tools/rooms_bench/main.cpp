@@ -2,6 +2,7 @@
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <sched.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <thread>
 #include <utility>
 
@@ -22,6 +24,8 @@ namespace {
 
 constexpr double kMeasuredSeconds = 5;
 constexpr double kLongestWait = 30;
+/// Each socket stands for one household of players, on an address of its own (127.0.1.1, 127.0.1.2, ...), as the
+/// server takes only so many from one.
 constexpr int kClientsASocket = 50;
 constexpr uint32_t kPosesACall = 5;  // about two animation or door calls a second
 
@@ -46,6 +50,16 @@ class ServerProcess {
 
   std::string Address() const { return "127.0.0.1:" + port_; }
 
+  double CpuSeconds() const {
+    std::ifstream stat(fmt::format("/proc/{}/stat", process_));
+    std::string field;
+    // The command's name, in parentheses, has no blank here.
+    for (int i = 1; i < 14; ++i) stat >> field;
+    double user = 0, system = 0;
+    stat >> user >> system;
+    return (user + system) / double(sysconf(_SC_CLK_TCK));
+  }
+
   rusage Stop() const {
     rusage usage{};
     kill(process_, SIGTERM);
@@ -64,7 +78,7 @@ class Crowd {
   /// They arrive one after another, as a burst would overflow the server's socket.
   Crowd(const std::string& server, int players) : players_(players) {
     for (int i = 0; i < players; ++i) {
-      if (i % kClientsASocket == 0) sockets_.push_back(Transport::ForClients(kClientsASocket));
+      if (i % kClientsASocket == 0) sockets_.push_back(Household(sockets_.size()));
       sockets_.back()->Connect(server);
       Serve(false);
       players_[i].nextPose = double(i) / players / wire::kPosesPerSecond;
@@ -95,6 +109,13 @@ class Crowd {
     uint32_t poses = 0;
     double nextPose = 0;
   };
+
+  static std::unique_ptr<Transport> Household(size_t index) {
+    const std::string address = fmt::format("127.0.{}.{}", 1 + index / 250, 1 + index % 250);
+    std::unique_ptr<Transport> socket = Transport::Listen(address, 0, kClientsASocket);
+    if (!socket) throw std::runtime_error("cannot bind " + address);
+    return socket;
+  }
 
   void Send(size_t i, const wire::Message& message) {
     sockets_[i / kClientsASocket]->Send(i % kClientsASocket, wire::Encode(message), wire::IsReliable(message));
@@ -130,9 +151,12 @@ void RoomServerLoad(benchmark::State& state) {
   std::this_thread::sleep_for(std::chrono::milliseconds(300));
   Crowd crowd(server.Address(), static_cast<int>(players));
   for (const double end = Now() + kLongestWait; crowd.seated < players && Now() < end;) crowd.Serve(false);
+  double busy = 0;  // the server's seconds on a core while they play
   for (auto _ : state) {
     crowd.BeginPlaying();
+    busy -= server.CpuSeconds();
     for (const double end = Now() + kMeasuredSeconds; Now() < end;) crowd.Serve(true);
+    busy += server.CpuSeconds();
     for (const double end = Now() + 0.2; Now() < end;) crowd.Serve(false);
   }
   const rusage usage = server.Stop();
@@ -144,6 +168,7 @@ void RoomServerLoad(benchmark::State& state) {
   state.counters["p99_ms"] = crowd.delays[crowd.delays.size() * 99 / 100] * 1000;
   state.counters["lost_percent"] = 100 - 100.0 * double(crowd.delays.size()) / double(crowd.posesSent);
   state.counters["server_mb"] = double(usage.ru_maxrss) / 1024;
+  state.counters["server_cores"] = busy / kMeasuredSeconds;
 }
 
 BENCHMARK(RoomServerLoad)
@@ -151,6 +176,7 @@ BENCHMARK(RoomServerLoad)
     ->ArgName("matches")
     ->Arg(50)
     ->Arg(1000)
+    ->Arg(2000)
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

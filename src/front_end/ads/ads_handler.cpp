@@ -55,13 +55,6 @@ void AdsHandler::ShowRewardedVideo(RewardUserDelegate reward, Callback<> missed)
   if (!wasReady) ads.LoadRewardedVideo();
 }
 
-bool AdsHandler::VideoForTappedOffer() {
-  AdsManager& ads = *AdsManager::Instance();
-  if (ads.IsRewardedAdReady()) return true;
-  ads.LoadAd(AdTypes::Rewarded);
-  return false;
-}
-
 void AdsHandler::loadOverAllCP() { AdsManager::Instance()->LoadCrossPromotion(AdTypes::CPOverAll, AdSizes::Large); }
 
 void AdsHandler::loadCategoryCP() { AdsManager::Instance()->LoadCrossPromotion(AdTypes::CPCategory, AdSizes::Large); }

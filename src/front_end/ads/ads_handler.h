@@ -11,9 +11,6 @@ class AdsHandler : public SingeltonBase<AdsHandler> {
 
   /// Calls `reward` or, when the video fails or is closed early, `missed`; and that only once.
   void ShowRewardedVideo(RewardUserDelegate reward, Callback<> missed = {});
-  /// For an offer that has been tapped: whether a video is ready. When none is, the next is asked for, so that a tap
-  /// in vain, after a reward whose own request came too early, does not leave every offer of the screen dead.
-  static bool VideoForTappedOffer();
 
   /// As a level or the teaser begins. The two kinds take turns.
   void loadCrossPromotion();

@@ -23,7 +23,7 @@ void DailyGiftDaysData::Describe(Type<DailyGiftDaysData>& type) {
 }
 
 void DailyGiftDaysData::Label(int day, const RewardItem& gift) {
-  dayName->text = fmt::format("第{0}天\nDay {0}", day);
+  dayName->text = fmt::format("第{}天", day);
   giftQuantity->text = fmt::format("{} {}", gift.rewardQuantity, gift.name == RewardItemNames::Coin ? "金币" : "x");
   thumbnail->picture = gift.rewardThumbnail;
 }

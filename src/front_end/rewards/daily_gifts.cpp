@@ -109,7 +109,7 @@ void DailyGifts::Claim() {
 
 void DailyGifts::ClaimWithWatchVideo() {
   LogForToday("ClaimNext");
-  if (!AdsHandler::VideoForTappedOffer()) {
+  if (!AdsManager::Instance()->IsRewardedAdReady()) {
     LogForToday("ClaimNext", ":VideoNotAvailable");
     return Toast::Show("Rewarded video is not available", 1.5f);
   }

@@ -15,6 +15,23 @@ void GlobalInventory::OnCreated() {
   if (PreferenceManager::GetTeaserPropsProgress().empty()) TeaserProgress::Store(Objects);
 }
 
+std::vector<ObjectInfo> GlobalInventory::GetDataFromJson() {
+  std::vector<ObjectInfo> stored = TeaserProgress::Load();
+  const GlobalInventory* defaults = Scenes().Find<GlobalInventory>();
+  std::vector<ObjectInfo> props = defaults ? defaults->Objects : std::vector<ObjectInfo>{};
+  for (ObjectInfo& prop : props) {
+    const auto entry = std::ranges::find(stored, prop.Name, &ObjectInfo::Name);
+    if (entry == stored.end()) continue;
+    prop.index = entry->index;
+    prop.quantity = std::max(entry->quantity, 0);
+    if (entry->price > 0) prop.price = entry->price;
+    stored.erase(entry);
+  }
+  std::ranges::copy_if(stored, std::back_inserter(props),
+                       [](const ObjectInfo& entry) { return entry != ObjectInfo{}; });
+  return props;
+}
+
 void GlobalInventory::MergeRewardInInventory(const RewardItem& rewardItem) {
   if (rewardItem.name == RewardItemNames::Coin) {
     PreferenceManager::AddCoins(rewardItem.rewardQuantity);
@@ -24,8 +41,8 @@ void GlobalInventory::MergeRewardInInventory(const RewardItem& rewardItem) {
     return PreferenceManager::SetStunCounter(PreferenceManager::GetStunCounter() + rewardItem.rewardQuantity);
   }
 
-  std::vector<ObjectInfo> props = TeaserProgress::Load();
-  if (props.empty()) return;
+  // Also when nothing readable is stored: the gift goes into a new player's list rather than nowhere.
+  std::vector<ObjectInfo> props = GetDataFromJson();
   for (ObjectInfo& prop : props) {
     if (prop.Name == NameOf(rewardItem.name)) prop.quantity += rewardItem.rewardQuantity;
   }

@@ -14,6 +14,9 @@ class GlobalInventory : public Component {
   /// A reward has changed the stored `TeaserProgress`.
   static inline Signal<>& onPropsChanged = LaunchState<Signal<>>();
 
+  /// The stored list with every prop of a new player's at its stock index: what it lacks, or could not be read, is
+  /// taken from `Objects`, and entries that are no prop of ours follow at its end.
+  static std::vector<ObjectInfo> GetDataFromJson();
   static void MergeRewardInInventory(const RewardItem& rewardItem);
 
   void OnCreated() override;

@@ -1,8 +1,10 @@
 #include "front_end/rewards/teaser_progress.h"
 
 #include "core/state/preference_manager.h"
+#include "platform/base/log.h"
 #include "platform/content/type.h"
 #include "platform/storage/json.h"
+#include "platform/storage/stored_settings.h"
 
 namespace fm {
 namespace {
@@ -21,6 +23,22 @@ Json::Array ReadableEntries(std::string_view text) {
 
 /// Held to where adding to it, or paying it, is safe.
 int Amount(const Json& stored) { return std::clamp(stored.AsInt().value_or(0), 0, 100000); }
+
+/// Not a list of named entries, as it was written: cut short, or changed by something else.
+bool IsDamaged(std::string_view text) {
+  if (text.empty()) return false;
+  const Json record = Json::Parse(text);
+  if (!record.IsArray()) return true;
+  return !std::ranges::all_of(record.Items(),
+                              [](const Json& entry) { return entry.IsObject() && entry["Name"].AsText().has_value(); });
+}
+
+void SetAside(std::string text) {
+  std::string key = TeaserProgress::kSetAsideKey;
+  for (int number = 2; Stored().Has(key); ++number) key = TeaserProgress::kSetAsideKey + std::to_string(number);
+  Log::Write("The teaser's props were damaged and are kept as " + key);
+  Stored().SetText(key, std::move(text));
+}
 
 }  // namespace
 
@@ -41,6 +59,7 @@ std::vector<ObjectInfo> TeaserProgress::Load() {
 }
 
 void TeaserProgress::Store(const std::vector<ObjectInfo>& props) {
+  if (std::string stored = PreferenceManager::GetTeaserPropsProgress(); IsDamaged(stored)) SetAside(std::move(stored));
   Json::Array record;
   for (const ObjectInfo& prop : props) {
     record.emplace_back(

@@ -24,8 +24,12 @@ struct ObjectInfo {
 /// The stored list of the teaser's props. A prop's place in it is its stock index.
 namespace TeaserProgress {
 
-/// Empty while nothing readable is stored.
+/// Where a damaged list is kept when a new one is stored; a second one gets "2" behind it, and so on.
+inline constexpr const char* kSetAsideKey = "TeaserProgress.damaged";
+
+/// The entries that can be read. Empty while nothing readable is stored.
 std::vector<ObjectInfo> Load();
+/// A stored list that could not be read whole is first kept under `kSetAsideKey`, so that no prop is lost unseen.
 void Store(const std::vector<ObjectInfo>& props);
 
 }  // namespace TeaserProgress

@@ -36,7 +36,7 @@ std::string InventoryMenuCell::DisplayName(const std::string& catalogueName) {
       {"Energy", "能量饮料"}, {"HAMMER", "锤子"}, {"VINEGAR", "醋"}, {"CROWBAR", "撬棍"},
       {"GLOVES", "手套"},     {"Cutter", "钳子"}, {"CAKE", "蛋糕"},  {"PIN", "钉子"}};
   const auto name = kNames.find(catalogueName);
-  return name == kNames.end() ? catalogueName : name->second;
+  return name == kNames.end() ? "能量" : name->second;
 }
 
 void InventoryMenuCell::Init() {

@@ -13,7 +13,7 @@ class Text;
 class InventoryMenuCell : public Component {
  public:
   static void Describe(Type<InventoryMenuCell>& type);
-  /// What a cell calls an item whose catalogue name this is.
+  /// What a cell calls an item whose catalogue name this is: eight have their own, and any other is "能量".
   static std::string DisplayName(const std::string& catalogueName);
 
   /// It has started, and shows its item.

@@ -28,7 +28,7 @@ const DrinkPack* PackAt(int index) {
 
 void GiveDrinks(int count) {
   Balances::AddToStock(ItemName::ENERGY_DRINK, count);
-  Toast::Show(fmt::format("恭喜获得{0}瓶能量饮料   Energy drinks +{0}", count), kToastSeconds);
+  Toast::Show(fmt::format("恭喜获得{}瓶能量饮料", count), kToastSeconds);
 }
 
 /// The page that offers the same goods.
@@ -78,7 +78,7 @@ void StoreMenu::BuyEnergyWithStars(int pack) {
 
 void StoreMenu::WatchVideoForFreeReward(int index) {
   freeItemOnRewardedVideo = PageAt(index).value_or(freeItemOnRewardedVideo);
-  if (!AdsHandler::VideoForTappedOffer()) {
+  if (!AdsManager::Instance()->IsRewardedAdReady()) {
     LogFreeReward("rAdNotAvailable");
     return Toast::Show("Rewarded video is not loaded.", kToastSeconds);
   }
@@ -92,10 +92,10 @@ void StoreMenu::RewardAfterRad(MenuTab kind) {
     GiveDrinks(1);
   } else if (kind == MenuTab::STARS_MENU) {
     PreferenceManager::AddStars(Constant::Rewarded_StarforVid);
-    Toast::Show(fmt::format("恭喜获得{0}颗星星   Stars +{0}", Constant::Rewarded_StarforVid), kToastSeconds);
+    Toast::Show(fmt::format("恭喜获得{}颗星星", Constant::Rewarded_StarforVid), kToastSeconds);
   } else {
     PreferenceManager::AddCoins(Constant::RewardedforVid);
-    Toast::Show(fmt::format("恭喜获得{0}金币   Coins +{0}", Constant::RewardedforVid), kToastSeconds);
+    Toast::Show(fmt::format("恭喜获得{}金币", Constant::RewardedforVid), kToastSeconds);
   }
   if (PageFor(storeOpenedTab) == kind) LogFreeReward("rAdDisplayed");
   UpdateStats();

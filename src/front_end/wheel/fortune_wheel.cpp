@@ -21,6 +21,7 @@ namespace {
 constexpr int kSlotCount = 8;
 constexpr int kSlotDegrees = 360 / kSlotCount;
 constexpr int kOddsLists = 10;
+constexpr int kPictureOffset = 15;  // degrees
 constexpr float kSpinSeconds = 15;
 
 bool InTeaser() { return Scenes().ActiveScene() == Constant::SCENE::GAMEPLAY_TEASERMODE; }
@@ -85,8 +86,9 @@ void FortuneWheel::OnFrame() {
 
 void FortuneWheel::OnFixedStep() {
   if (!isWheelSpinning) return;
+  // The picture turns over 15 degrees after a slot's edge has passed the needle; the division truncates toward zero.
   const int angle = static_cast<int>(fortuneWheel->LocalEuler().z);
-  const int underNeedle = (kSlotCount - angle / kSlotDegrees) % kSlotCount;
+  const int underNeedle = (kSlotCount - (angle - kPictureOffset) / kSlotDegrees) % kSlotCount;
   prize->rewardThumbnail->picture = rewards[underNeedle].rewardThumbnail;
 }
 
@@ -115,7 +117,7 @@ void FortuneWheel::WatchVideoForSpin() {
   if (IsBusy()) return;
   Constant::LogDesignEvent("FortuneWheel:WatchVideoForSpin");
   HideGiftBox();
-  if (!AdsHandler::VideoForTappedOffer()) {
+  if (!AdsManager::Instance()->IsRewardedAdReady()) {
     Constant::LogDesignEvent("FortuneWheel:rAdNotLoaded");
     return Toast::Show("Rewarded video is not available", 1.5f);
   }

@@ -1,18 +1,12 @@
 #include "front_end/widgets/page_link.h"
 
-#include "front_end/widgets/toast.h"
+#include "platform/base/log.h"
 #include "platform/services/links.h"
 
 namespace fm {
 
-namespace {
-
-constexpr float kToastTime = 2;  // seconds
-
-}  // namespace
-
 void OpenPage(const std::string& address) {
-  if (!OpenLink(address)) Toast::Show("The page cannot be opened on this device.", kToastTime);
+  if (!OpenLink(address)) Log::Write("The page cannot be opened on this device: " + address);
 }
 
 }  // namespace fm

@@ -4,8 +4,7 @@
 
 namespace fm {
 
-/// Opens a web page for the player, and says so on a toast when it cannot be shown, so that a button never seems to do
-/// nothing.
+/// Opens a web page for the player. One that cannot be shown is written to the debug log; the player is shown nothing.
 void OpenPage(const std::string& address);
 
 }  // namespace fm

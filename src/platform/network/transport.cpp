@@ -2,6 +2,7 @@
 
 #include <enet/enet.h>
 
+#include <algorithm>
 #include <charconv>
 
 #include "platform/network/messages.h"
@@ -39,9 +40,11 @@ Transport::Transport(ENetHost* host) : host_(host), unanswered_(host->peerCount)
 
 Transport::~Transport() { enet_host_destroy(host_); }
 
-std::unique_ptr<Transport> Transport::Listen(const std::string& host, uint16_t port, size_t mostPeers) {
+std::unique_ptr<Transport> Transport::Listen(const std::string& host, uint16_t port, size_t mostPeers,
+                                             size_t mostPeersAnAddress) {
   ENetAddress address{.port = port};
   ENetHost* created = enet_address_set_host(&address, host.c_str()) == 0 ? CreateHost(&address, mostPeers) : nullptr;
+  if (created) created->duplicatePeers = std::min(mostPeersAnAddress, size_t{ENET_PROTOCOL_MAXIMUM_PEER_ID});
   return std::unique_ptr<Transport>(created ? new Transport(created) : nullptr);
 }
 

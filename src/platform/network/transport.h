@@ -23,8 +23,10 @@ class Transport {
     std::function<void(Peer)> disconnected;
   };
 
-  /// Null when the address cannot be bound. Port 0 takes any free one.
-  static std::unique_ptr<Transport> Listen(const std::string& host, uint16_t port, size_t mostPeers);
+  /// Null when the address cannot be bound. Port 0 takes any free one. Connections from an address that has
+  /// `mostPeersAnAddress` already, half-open ones included, go unanswered.
+  static std::unique_ptr<Transport> Listen(const std::string& host, uint16_t port, size_t mostPeers,
+                                           size_t mostPeersAnAddress = SIZE_MAX);
   static std::unique_ptr<Transport> ForClients(size_t mostPeers = 1);
   /// Ends its connections without a word.
   ~Transport();

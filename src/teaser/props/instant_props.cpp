@@ -106,7 +106,6 @@ void IceBucketAction::ParticleEnable() {
 void BoomBoxAction::Describe(Type<BoomBoxAction>& type) {
   type.Base<InstantProp>();
   type.Field("DanceMusics", &BoomBoxAction::DanceMusics);
-  type.Field("drownsOut", &BoomBoxAction::drownsOut).Required();
 }
 
 void BoomBoxAction::OnCheck() const {
@@ -119,12 +118,10 @@ void BoomBoxAction::Begin() {
   React(Constant::TAG::BODY, static_cast<PropIndex>(static_cast<int>(PropIndex::Dance1) + dance - 1));
   hitSource->clip = DanceMusics[dance];
   PlayHitSound();
-  drownsOut->mute = true;
   DestroyAfter(kDanceSeconds);
 }
 
 void BoomBoxAction::OnDisabled() {
-  if (drownsOut) drownsOut->mute = false;
   if (Camera::Main()) MoveCameraTo(kCloseUp);
 }
 

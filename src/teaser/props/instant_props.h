@@ -79,8 +79,6 @@ class BoomBoxAction : public InstantProp {
 
   /// By the dance's number, from 1.
   std::vector<Sound> DanceMusics;
-  /// The scene's own music, which is silent meanwhile.
-  Ref<AudioSource> drownsOut;
 
  private:
   void Begin() override;

@@ -70,7 +70,6 @@ void ChalkAction::ApplyObject(const RayHit& hit) {
 
 void PaperAction::ApplyObject(const RayHit& hit) {
   if (IsObjectHit) return;
-  Object().LookAt(hit.point);
   ThrowAt(hit.point, forceToHit);
   DestroyAfter(kPaperSeconds);
   PlayHitSound();

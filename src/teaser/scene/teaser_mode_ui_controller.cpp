@@ -17,10 +17,9 @@
 namespace fm {
 namespace {
 
-constexpr int kTimeLimit = 60;      // seconds
-constexpr float kClockHintFor = 3;  // seconds
-constexpr int kYawnAt = 10;         // idle seconds
-constexpr int kKnockAfter = 18;     // idle seconds
+constexpr float kTimeLimit = 60;  // seconds
+constexpr int kYawnAt = 10;       // idle seconds
+constexpr int kKnockAfter = 18;   // idle seconds
 constexpr int kKnockLine = 3;
 
 }  // namespace
@@ -45,8 +44,6 @@ void TeaserModeUIController::Describe(Type<TeaserModeUIController>& type) {
   type.Field("Tutorial", &T::Tutorial).Required();
   type.Field("goBackConfirmationpopup", &T::goBackConfirmationpopup).Required();
   type.Field("lastLevels", &T::lastLevels);
-  type.Field("secondsLeft", &T::secondsLeft).Required();
-  type.Field("clockHint", &T::clockHint).Required();
   type.Field("onGreetingOver", &T::onGreetingOver);
   type.Action("StartTimeOutRoutine", &T::StartTimeOutRoutine);
   type.Action("ShowTimeOverPopup", &T::ShowTimeOverPopup);
@@ -68,12 +65,11 @@ void TeaserModeUIController::OnCheck() const {
 void TeaserModeUIController::OnStarted() {
   isItemApplying = false;
   GlobalInventory::onPropsChanged.Add(this, &TeaserModeUIController::OnPropsRewarded);
-  secondsLeft->text = std::to_string(kTimeLimit);
   Greet();
   if (PreferenceManager::GetFunctionStatus("FirstTimeGiftPopUpShown") == 0) {
     PreferenceManager::SetFunctionPerformed("FirstTimeGiftPopUpShown", 1);
   }
-  FillQuantities();
+  Schedule(&TeaserModeUIController::FillQuantities, 1);
   Start(CheckNoInput());
   AdsHandler::Instance()->loadCrossPromotion();
 }
@@ -118,16 +114,9 @@ void TeaserModeUIController::TutorialOver() {
 
 Routine TeaserModeUIController::CheckTimeOut() {
   Log::Write("CheckingTime");
-  clockHint->SetActive(true);
-  Schedule([this] { clockHint->SetActive(false); }, kClockHintFor);
-  const double end = Clock().ExactTime() + kTimeLimit;
-  for (int left = kTimeLimit - 1; left >= 0; --left) {
-    co_await Seconds(static_cast<float>(end - left - Clock().ExactTime()));
-    secondsLeft->text = std::to_string(left);
-  }
+  co_await Seconds(kTimeLimit);
   if (StorePanel->IsActive()) StorePanel->Get<TeaserStoreManager>()->GoBack();  // opened in this very frame
   Log::Write("TimeOver");
-  RemovePlacedObject();  // a show must not go on over her last word
   Act(TeaserModeAnimations::YourTimeIsOver, timeIsOver);
   ShowTimeOverPopup();
 }

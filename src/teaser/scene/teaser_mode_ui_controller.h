@@ -84,9 +84,6 @@ class TeaserModeUIController : public Component {
   std::vector<Sound> yawnDialogues;
   Sound newVisitor, backagain, timeIsOver;
   Ref<SceneObject> Neighbour, WaitingBG, StorePanel, storyBoard, timeOverPopup, Tutorial, goBackConfirmationpopup;
-  Ref<Text> secondsLeft;
-  /// Says that the time limit has begun, for a few seconds.
-  Ref<SceneObject> clockHint;
   /// Of each episode. Winning it opens a level that is not there.
   std::array<int, 4> lastLevels{};
   /// As the greeting ends, unless the tutorial is going to start the time limit.

@@ -15,21 +15,7 @@ void TeaserInventoryManager::ShowQuantities(const std::vector<Ref<Text>>& labels
   }
 }
 
-std::vector<ObjectInfo> TeaserInventoryManager::GetDataFromJson() {
-  std::vector<ObjectInfo> stored = TeaserProgress::Load();
-  std::vector<ObjectInfo> props = Scenes().Find<GlobalInventory>()->Objects;
-  for (ObjectInfo& prop : props) {
-    const auto entry = std::ranges::find(stored, prop.Name, &ObjectInfo::Name);
-    if (entry == stored.end()) continue;
-    prop.index = entry->index;
-    prop.quantity = std::max(entry->quantity, 0);
-    if (entry->price > 0) prop.price = entry->price;
-    stored.erase(entry);
-  }
-  std::ranges::copy_if(stored, std::back_inserter(props),
-                       [](const ObjectInfo& entry) { return entry != ObjectInfo{}; });
-  return props;
-}
+std::vector<ObjectInfo> TeaserInventoryManager::GetDataFromJson() { return GlobalInventory::GetDataFromJson(); }
 
 void TeaserInventoryManager::OnStarted() {
   // Rewards are added to the stored record, so that must be whole before the wheel turns.

@@ -15,8 +15,7 @@ class TeaserInventoryManager : public Component {
   static inline std::vector<int>& itemPrices = LaunchState<std::vector<int>>();
 
   static void ShowQuantities(const std::vector<Ref<Text>>& labels);
-  /// The stored record with every prop at its stock index. What it lacks is taken from a new player's, and entries
-  /// that are no prop of ours follow at its end.
+  /// The stored record with every prop at its stock index (`GlobalInventory::GetDataFromJson`).
   static std::vector<ObjectInfo> GetDataFromJson();
 
   void FetchQuantitiesFromJson();
