@@ -9,7 +9,7 @@ target_link_libraries(common INTERFACE fmt::fmt Threads::Threads)
 
 # What only the platform layer sees.
 pkg_check_modules(packaged REQUIRED IMPORTED_TARGET sdl2 libpng SDL2_ttf glesv2 bullet openal vorbisfile sqlite3
-                  yaml-cpp libcurl)
+                  yaml-cpp libcurl alsa)
 pkg_check_modules(enet REQUIRED IMPORTED_TARGET libenet)
 pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(platform_libraries INTERFACE)

@@ -9,7 +9,7 @@ if [[ -z ${FRIGHTMARK_IN_XVFB:-} ]]; then
 fi
 program=$1/frightmark
 XDG_DATA_HOME=$(mktemp -d)
-export XDG_DATA_HOME ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
+export XDG_DATA_HOME XDG_STATE_HOME=$XDG_DATA_HOME ALSOFT_DRIVERS=null SDL_VIDEODRIVER=x11
 # Nothing listens there, so the game finds itself offline without leaving the machine.
 export FRIGHTMARK_ROOMS=127.0.0.1:1 FRIGHTMARK_PROBE_URL=http://127.0.0.1:1/ no_proxy=127.0.0.1
 log=$XDG_DATA_HOME/log
@@ -30,7 +30,7 @@ until_event() {
 # Starts the game, and gives its window the keyboard once it has logged an event.
 launch() {
   : > "$log"
-  "$program" >> "$log" 2>&1 &
+  "$program" --verbose >> "$log" 2>&1 &
   game=$!
   until_event "$1" true
   window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Frightmark$') || fail "no window"

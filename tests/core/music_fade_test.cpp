@@ -38,8 +38,9 @@ TEST_F(MusicFadeTest, ItComesInAndGoesOverItsSecondsAndComesBackFromWhereItWas) 
   EXPECT_EQ(music.volume, 0.8f) << "a plain Play after it is at full volume";
 }
 
-// Such as the menu's music over a level's that fades as it is left, and a win screen's jingle.
-TEST_F(MusicFadeTest, MusicThatPlaysAsItWakesComesInEachTimeUnlessItsFadeIsNone) {
+// Such as the menu's music over a level's that fades as it is left, the house's ambience switched on again at its
+// walls, and a win screen's jingle.
+TEST_F(MusicFadeTest, MusicComesInAsItFirstWakesAndAtOnceWhenSwitchedOnAgainOrWithNoFade) {
   SceneObject& music = Build(
       "{name: Music, AudioSource: {clip: music/menu, loop: true, volume: 0.8, playOnEnable: true}, MusicFade: {}}");
   AudioSource& source = *music.Get<AudioSource>();
@@ -47,15 +48,13 @@ TEST_F(MusicFadeTest, MusicThatPlaysAsItWakesComesInEachTimeUnlessItsFadeIsNone)
   EXPECT_LT(source.volume, 0.05f) << "no step over what plays already";
   RunSeconds(0.5);
   EXPECT_NEAR(source.volume, 0.4f, 0.03f);
-  RunSeconds(0.6);
-  EXPECT_EQ(source.volume, 0.8f);
-  music.SetActive(false);
-  music.SetActive(true);
-  EXPECT_LT(source.volume, 0.05f);
-  RunSeconds(0.25);
   source.volume = 0.1f;  // lowered under a line on the way
   RunSeconds(1);
   EXPECT_EQ(source.volume, 0.1f);
+  music.SetActive(false);
+  music.SetActive(true);
+  EXPECT_TRUE(source.IsPlaying());
+  EXPECT_EQ(source.volume, 0.8f);
 
   const AudioSource& jingle =
       *Build("{name: Jingle, AudioSource: {clip: music/win, playOnEnable: true}, MusicFade: {fadeInSeconds: 0}}")

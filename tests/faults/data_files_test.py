@@ -1,4 +1,4 @@
-"""The game without what it needs: a missing or damaged file, a sound card, a display."""
+"""The game without what it needs: a missing or damaged file, a sound card, a display; and what its terminal shows."""
 
 import functools
 import os
@@ -6,6 +6,7 @@ import random
 import shutil
 import subprocess
 import sys
+import time
 from pathlib import Path
 
 from harness import PLAYTHROUGHS, ROOT, check_all, options, play, run, scratch
@@ -47,7 +48,8 @@ def run_with(file, damage):
         (folder / file).unlink()
         if (damaged := damage((ROOT / file).read_bytes())) is not None:
             (folder / file).write_bytes(damaged)
-        env = {**NOTHING_SHOWN, "FRIGHTMARK_DATA": str(folder), "XDG_DATA_HOME": str(folder)}
+        env = {**NOTHING_SHOWN, "FRIGHTMARK_DATA": str(folder), "XDG_DATA_HOME": str(folder),
+               "XDG_STATE_HOME": str(folder)}
         if file in AT_THE_START and damage in DAMAGES.values():
             return run(["timeout", 60, given.build / "frightmark"], env=env)
         script = f"include {PLAYTHROUGHS}/core/_in_level_1.play\nshot level\n"
@@ -72,25 +74,46 @@ def does_not_crash(file, number):
         check_one_line(result, "")
 
 
-def no_sound_card():
+SILENT = "frightmark: No sound device could be opened, so the game plays silently."
+# What stands in for the sound card, the options, and what the terminal is to show: standard error, and whether
+# standard output holds the debug log.
+TERMINALS = {
+    "no sound card": ({"ALSOFT_DRIVERS": "alsa", "ALSA_CONFIG_PATH": "/dev/null"}, [], [SILENT], False),
+    "a sound device that does not open": ({"ALSOFT_DRIVERS": "wave"}, [], [SILENT], False),  # it has no file
+    "the null driver, verbose": ({"ALSOFT_DRIVERS": "null"}, ["--verbose"], [], True),
+}
+
+
+def terminal(sound, arguments, errors, verbose):
+    """The debug log goes to its file, and to the terminal only when asked; the sound libraries say nothing there."""
     with scratch() as folder:
-        env = {**os.environ, **NOTHING_SHOWN, "ALSOFT_DRIVERS": "wave", "XDG_DATA_HOME": str(folder)}  # with no file
-        with subprocess.Popen([given.build / "frightmark"], env=env, stdout=subprocess.PIPE, text=True) as game:
-            assert any("GDPRPanel:Show" in line for line in game.stdout), "it does not reach the first screen"
+        env = {**os.environ, **NOTHING_SHOWN, **sound, "XDG_DATA_HOME": str(folder), "XDG_STATE_HOME": str(folder)}
+        log = folder / "frightmark/frightmark.log"
+        with subprocess.Popen([given.build / "frightmark", *arguments], env=env, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE, text=True) as game:
+            deadline = time.monotonic() + 120
+            while not (log.exists() and "event Is:: GDPRPanel:Show" in log.read_text()):
+                assert game.poll() is None and time.monotonic() < deadline, "it does not reach the first screen"
+                time.sleep(0.2)
             game.terminate()
-            game.communicate()
+            output, error = game.communicate()
         assert game.returncode == 0, f"exit {game.returncode}"
+        assert error.splitlines() == errors, f"the terminal shows:\n{error}"
+        assert ("event Is:: GDPRPanel:Show" in output) == verbose, f"standard output holds:\n{output[:3000]}"
+        if sound.get("ALSOFT_DRIVERS") == "alsa":
+            assert "ALSA: " in log.read_text(), "the sound library's lines are not kept in the log"
 
 
 def no_display(*variables):
     with scratch() as folder:
         command = ["timeout", 60, "env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", *variables]
-        result = run([*command, given.build / "frightmark"], env={**NOTHING_SHOWN, "XDG_DATA_HOME": str(folder)})
+        env = {**NOTHING_SHOWN, "XDG_DATA_HOME": str(folder), "XDG_STATE_HOME": str(folder)}
+        result = run([*command, given.build / "frightmark"], env=env)
         assert result.returncode == 1 and "No usable display" in result.stderr, result.stderr
 
 
-cases = {"no sound card": no_sound_card, "no display": no_display,
-         "a display that does not answer": functools.partial(no_display, "DISPLAY=:4711")}
+cases = {"no display": no_display, "a display that does not answer": functools.partial(no_display, "DISPLAY=:4711")}
+cases.update({f"terminal: {name}": functools.partial(terminal, *case) for name, case in TERMINALS.items()})
 for index, file in enumerate(AT_THE_START + IN_A_LEVEL):
     for name in DAMAGES if given.long else [list(DAMAGES)[index % len(DAMAGES)]]:
         cases[f"{file}: {name}"] = functools.partial(is_named, file, DAMAGES[name])

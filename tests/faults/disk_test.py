@@ -1,4 +1,5 @@
-"""A full disk, a read-only disk and a damaged profile: the game plays on, says so once, and loses no old data."""
+"""A full disk, a read-only disk and a damaged profile: the game plays on, says so once, and loses no old data that
+can still be read."""
 
 import functools
 import os
@@ -75,6 +76,14 @@ def damaged_profile(number):
         assert aside.exists() == ("saved game was damaged" in log), "the player is not told"
         if aside.exists():
             assert aside.read_bytes() == damaged, "what was set aside has changed"
+            carried = read_profile(profile)
+            kept = {key: carried[key] for key in OLD.keys() & carried.keys() if key != "is_privacy_policy_shown"}
+            kind = number % 6
+            if kind in (1, 2):  # cut short, or a page zeroed: what is left reads as it was written
+                assert all(OLD[key] == value for key, value in kept.items()), "a carried value has changed"
+            # A page holds some 35 of these rows; a damaged header costs none.
+            assert kind not in (2, 5) or len(kept) >= len(OLD) - (1 if kind == 5 else 40), \
+                f"only {len(kept)} of {len(OLD)} settings were carried into the new profile"
         else:
             assert read_profile(profile).keys() >= OLD.keys(), "the damage went unnoticed"
         must_play(given.build, f"set CURRENTBALANCE 50\n{AT_THE_MENU}{BUYS}", "--profile", profile)

@@ -2,6 +2,7 @@
 #include "level_objects/level_object_test.h"
 #include "level_objects/sound/situation_sounds.h"
 #include "level_objects/teacher/animation_events.h"
+#include "platform/animation/animator.h"
 #include "platform/audio/audio_source.h"
 #include "platform/render/camera.h"
 
@@ -41,7 +42,7 @@ TEST_F(TeacherEventsTest, TheCakeFadesInTenthsAndTakesTheSplattersWithIt) {
 }
 
 TEST_F(TeacherEventsTest, OnlyAGameOfHerOwnClearsHerFaceThrowsTheCupAndBlindsThePlayer) {
-  for (const gType game : {gType::single, gType::multi}) {
+  for (const gType game : {gType::multi, gType::single}) {
     const bool isSingle = game == gType::single;
     SCOPED_TRACE(isSingle ? "single" : "multi");
     CentralVariables::GAME_TYPE = game;
@@ -51,9 +52,24 @@ TEST_F(TeacherEventsTest, OnlyAGameOfHerOwnClearsHerFaceThrowsTheCupAndBlindsThe
     events.SetEnabled(true);
     EXPECT_FLOAT_EQ(Opacity(events.tearsInEyes_Material), isSingle ? -1 : 0.4f);
 
-    events.CupOfTea->SetActive(true);
+    // Her own cup leaves her hand.
+    SceneObject& cup = *events.CupOfTea;
+    cup.SetActive(true);
+    const SceneObject* hand = cup.Parent();
+    const Vec3 held = cup.Position();
+    events.AddMaskAfterHavingTea();
     events.ThrowCup();
-    EXPECT_EQ(events.CupOfTea->IsActiveSelf(), !isSingle);
+    RunSeconds(0.25);
+    EXPECT_EQ(cup.Parent(), isSingle ? nullptr : hand);
+    EXPECT_TRUE(cup.IsActive());
+    EXPECT_EQ(Distance(cup.Position(), held) > 0.5f, isSingle);
+    EXPECT_EQ(events.Object().Get<Animator>()->GetBool("CupInHand"), !isSingle);
+    if (!isSingle) {  // a cup in her hand goes where she goes
+      const Vec3 before = cup.Position();
+      Hub().neighbor->SetPosition(Hub().neighbor->Position() + Vec3(2, 0, 0));
+      RunSeconds(0.1);
+      EXPECT_LT(Distance(cup.Position(), before + Vec3(2, 0, 0)), 0.1f);
+    }
 
     const float farClip = FarClip();
     events.EnableCameraFail();

@@ -96,67 +96,51 @@ TEST_F(ZoneTest, EachZoneHeedsOnlyItsOwnVisitor) {
   }
 }
 
-// The indoor side's own fade is slow, as for leaving a level, but the door's is quick.
-TEST_F(ZoneTest, TheAmbienceCrossesOverAtTheDoorAndTurnsBackFromWhereItIsWhenHeStepsOutAgain) {
-  SceneObject& zone = AddZone(R"(EnvironmentSoundChange: {exteriorSound: Out, interiorSound: In, fadeSeconds: 1},
-    children: [{name: Out, AudioSource: {clip: ambience/outdoors, loop: true, volume: 0.8, playOnEnable: true},
-      MusicFade: {}}, {name: In, active: false, AudioSource: {clip: ambience/indoors, loop: true, volume: 0.8,
-      playOnEnable: true}, MusicFade: {fadeOutSeconds: 5}}])");
-  AudioSource& out = *zone.Find("Out")->Get<AudioSource>();
-  RunSeconds(1.1);  // for the outside to come in as the level wakes
+// The house's own zone: each side's ambience is on, at its whole volume, in the frames in which he crosses.
+TEST_F(ZoneTest, TheHousesAmbienceSwitchesAtOnceAtItsWalls) {
   const Vec3 street = Hub().player->Position();
-  Bring(Hub().player);
-  AudioSource& in = *zone.Find("In")->Get<AudioSource>();
-  ASSERT_TRUE(in.Object().IsActive());
-  EXPECT_TRUE(in.IsPlaying());
-  EXPECT_LT(in.volume, 0.1f) << "the inside comes in from silence";
-  EXPECT_TRUE(out.IsPlaying());
-  EXPECT_GT(out.volume, 0.7f);
-  RunSeconds(0.5);
-  EXPECT_NEAR(in.volume, 0.44f, 0.05f);
-  EXPECT_NEAR(out.volume, 0.36f, 0.05f);
+  AudioSource& out = *Named("Indoors/OutdoorAmbience").Get<AudioSource>();
+  RunSeconds(1.1);  // for the outside to come in with the level
+  ASSERT_TRUE(out.IsPlaying());
+  const float full = out.volume;
+  for (int visit = 0; visit < 2; ++visit) {
+    Bring(Hub().player, Named("Hall/Spot2").Position());
+    AudioSource& in = *Named("Indoors/IndoorAmbience").Get<AudioSource>();
+    EXPECT_FALSE(out.Object().IsActive());
+    EXPECT_FALSE(out.IsPlaying());
+    ASSERT_TRUE(in.Object().IsActive());
+    EXPECT_TRUE(in.IsPlaying());
+    EXPECT_EQ(in.volume, full);
 
-  Bring(Hub().player, street);
-  EXPECT_TRUE(out.IsPlaying());
-  EXPECT_GT(out.volume, 0.3f) << "the outside comes back from where it was";
-  RunSeconds(1.1);
-  EXPECT_EQ(out.volume, 0.8f);
-  EXPECT_FALSE(in.Object().IsActive());
-  EXPECT_FALSE(in.IsPlaying());
-
-  Bring(Hub().player);
-  RunSeconds(1.1);
-  EXPECT_FALSE(out.Object().IsActive());
-  EXPECT_TRUE(in.IsPlaying());
-  EXPECT_EQ(in.volume, 0.8f);
+    Bring(Hub().player, street);
+    EXPECT_FALSE(in.Object().IsActive());
+    EXPECT_TRUE(out.IsPlaying());
+    EXPECT_EQ(out.volume, full);
+  }
 }
 
-// Neither way starts the ambience of the side that he enters.
-TEST_F(ZoneTest, TheWayInAndTheWayOutFadeTheAmbienceOfTheSideLeftOverTheDoorsTime) {
-  const std::string ambience = "loop: true, volume: 0.8, playOnEnable: true}, MusicFade: {fadeOutSeconds: 5}}";
+// Neither way starts the ambience of the side that he enters, so after going in and out both are stopped.
+TEST_F(ZoneTest, TheWayInAndTheWayOutStopTheAmbienceOfTheSideLeftAndArmEachOther) {
+  const std::string ambience = "loop: true, volume: 0.8, playOnEnable: true}}";
   AudioSource& night = *Build("{name: Night, AudioSource: {clip: ambience/night, " + ambience).Get<AudioSource>();
   AudioSource& inside = *Build("{name: Inside, AudioSource: {clip: ambience/indoors, " + ambience).Get<AudioSource>();
   SceneObject& door = Build(R"({name: Door, position: [10, 0, -10.5], children: [
     {name: WayIn, from: levels/zone, SoundChange: {nightSound: Night, exitCollider: WayOut}},
     {name: WayOut, from: levels/zone, active: false, position: [4, 0, 0],
       ExitCollider: {internalSound: Inside, entranceCollider: WayIn}}]})");
-  RunSeconds(1.1);
+  RunFrames(2);
   Bring(Hub().player);
-  EXPECT_TRUE(door.Find("WayOut")->IsActive());
-  EXPECT_TRUE(night.IsPlaying());
-  RunSeconds(0.3);
-  EXPECT_NEAR(night.volume, 0.42f, 0.06f);
-  RunSeconds(0.5);
   EXPECT_FALSE(night.IsPlaying());
+  EXPECT_TRUE(inside.IsPlaying());
   EXPECT_EQ(inside.volume, 0.8f);
+  EXPECT_FALSE(door.Find("WayIn")->IsActive());
+  EXPECT_TRUE(door.Find("WayOut")->IsActive());
 
   Bring(Hub().player, kSpot + kRight * 4.0f);
-  EXPECT_TRUE(door.Find("WayIn")->IsActive());
-  RunSeconds(0.3);
-  EXPECT_NEAR(inside.volume, 0.42f, 0.06f);
-  RunSeconds(0.5);
   EXPECT_FALSE(inside.IsPlaying());
   EXPECT_FALSE(night.IsPlaying());
+  EXPECT_TRUE(door.Find("WayIn")->IsActive());
+  EXPECT_FALSE(door.Find("WayOut")->IsActive());
 }
 
 TEST_F(ZoneTest, SheSpeaksAtAPointOnceAndSpringsTheWindow) {

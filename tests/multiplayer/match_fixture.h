@@ -34,8 +34,10 @@ class MatchTest : public GameTest {
   static int Coins() { return PreferenceManager::currentBalance(); }
   static bool IsShown(std::string_view name) { return Named(name).IsActive(); }
 
+  /// It joins the game's room if that is open, and else opens one of its own.
+  void PeerConnects() { peer_->Connect(Address()); }
   void PeerJoins() {
-    peer_->Connect(Address());
+    PeerConnects();
     ASSERT_TRUE(Await([this] { return peerId_ != 0 && RoomService().PlayerCount() == 2; }));
   }
   void PeerLeaves() {

@@ -18,6 +18,7 @@
 #include "platform/navigation/nav_agent.h"
 #include "platform/navigation/navigation.h"
 #include "platform/ui/button.h"
+#include "platform/ui/image.h"
 #include "platform/ui/text.h"
 #include "platform/ui/touch_pad.h"
 
@@ -37,13 +38,17 @@ class FailsOnce : public Connectivity {
   std::string error_ = "timed out";
 };
 
-TEST_F(MatchTest, TheBotTakesOverFromTheSearchAndTheRoomGoes) {
+// The room stays, closed, and so does the connection.
+TEST_F(MatchTest, TheBotTakesOverFromTheSearchInARoomThatNobodyJoins) {
   Pass(29);
   engine->Provide<Connectivity>(std::make_unique<FailsOnce>());
   Pass(3);
   EXPECT_TRUE(CentralVariables::isLocalMultiplayer);
   EXPECT_EQ(MatchConnectionManager::instance->errorMessage, "");
-  EXPECT_TRUE(Await([this] { return server.Directory().RoomCount() == 0; }));
+  PeerConnects();
+  EXPECT_TRUE(Await([this] { return server.Directory().RoomCount() == 2; }));
+  EXPECT_TRUE(RoomService().IsInRoom());
+  EXPECT_EQ(RoomService().PlayerCount(), 1);
   Match().StartGame(false);
   Pass(16);
   EXPECT_EQ(CentralVariables::GAME_MODE, MP_MODE::Theif);
@@ -51,17 +56,16 @@ TEST_F(MatchTest, TheBotTakesOverFromTheSearchAndTheRoomGoes) {
   EXPECT_EQ(Coins(), 150);
 }
 
-TEST_F(MatchTest, NoRoomStaysOpenBehindTheNoInternetPopupOrACancel) {
-  const auto hasNoRoom = [this] { return server.Directory().RoomCount() == 0; };
+TEST_F(MatchTest, TheNoInternetPopupLeavesTheRoomOpenAndACancelEndsIt) {
   engine->Provide<Connectivity>(std::make_unique<FixedConnectivity>(false));
   Pass(32);
   EXPECT_TRUE(IsShown("NoInternet"));
-  EXPECT_TRUE(Await(hasNoRoom));
+  EXPECT_FALSE(CentralVariables::isLocalMultiplayer);
+  EXPECT_TRUE(RoomService().IsInRoom());
+  EXPECT_EQ(server.Directory().RoomCount(), 1);
 
-  Screens().ConnectingMultiplayerPopup->RetryBtnPressed();
-  ASSERT_TRUE(Await([] { return RoomService().IsInRoom(); }));
   Screens().ConnectingMultiplayerPopup->CancelBtnPressed();
-  EXPECT_TRUE(Await(hasNoRoom));
+  EXPECT_TRUE(Await([this] { return server.Directory().RoomCount() == 0; }));
   EXPECT_EQ(Coins(), 200);
 }
 
@@ -214,6 +218,9 @@ TEST_F(MatchTest, TheGiftsRoomGreetsTheIntruderOnce) {
   SceneObject& doorway =
       Build("{BoxCollider: {isTrigger: true}, RoomEnterCheck: {AssistantText: MatchAssistant/Words}}");
   std::string& words = Screens().AssistantText->text;
+  const Image& plate = *Screens().Assistant->Get<Image>();
+  EXPECT_EQ(words, "");
+  EXPECT_FALSE(plate.IsEnabled()) << "an empty plate";
   const auto visit = [&](MP_MODE role) {
     CentralVariables::GAME_MODE = role;
     words.clear();
@@ -225,6 +232,7 @@ TEST_F(MatchTest, TheGiftsRoomGreetsTheIntruderOnce) {
   };
   EXPECT_EQ(visit(MP_MODE::Neighbor), "");
   EXPECT_EQ(visit(MP_MODE::Theif), "Collect the GiftBox.");
+  EXPECT_TRUE(plate.IsEnabled());
   EXPECT_EQ(visit(MP_MODE::Theif), "");
 }
 
@@ -466,32 +474,60 @@ TEST_F(MatchTest, TheClockRunsOutInSecondsIntoADrawThatPaysNobody) {
   bot.EnableLineOfSight();
 }
 
-// The offer runs out in 20 s of its own, however long the player spends short of coins and watching for them.
-TEST_F(MatchTest, TheRematchOfferWaitsWhileThePlayerIsShortOfCoins) {
+TEST_F(MatchTest, TheClockStandsForGoodOnceTheMatchIsNotPlayed) {
+  Launch();
+  CentralVariables::Curr_Mission_State = Mission_State::PreLaunch;
+  Pass(1.5);  // it may take the step under way
+  const std::string shown = Screens().TimerText->text;
+  Pass(3);
+  EXPECT_EQ(Screens().TimerText->text, shown);
+  CentralVariables::Curr_Mission_State = Mission_State::Started;
+  Pass(3);
+  EXPECT_EQ(Screens().TimerText->text, shown);
+  EXPECT_TRUE(IsShown("MatchHud"));
+}
+
+// The offer runs out in its 20 s, however long the player spends short of coins.
+TEST_F(MatchTest, TheRematchOfferRunsOutInItsTimeWhileThePlayerIsShortOfCoins) {
   Match().StartGame(true);
   Pass(16);
   auto& bot = *Match().BotClone->Get<NeighbourControllerMultiplayer>();
   bot.DisableLineOfSight();
   Screens().levelTime = 1;
-  Pass(1.5);
+  Pass(1.5);  // the result comes in the last second of these
   ASSERT_TRUE(IsShown("MatchDrawn"));
   auto& offer = *Named("MatchDrawn").GetInChildren<LevelCompleteFailMultiplayer>();
+  EXPECT_TRUE(offer.RematchBtn->IsActive());
+  EXPECT_FALSE(offer.SendingInviteText->IsActive() || offer.disabledFormRematchBtn->IsActive());
   PreferenceManager::SetCurrentBalance(0);
   Pass(5);
   offer.OnRematchPressed();
   ASSERT_TRUE(IsShown("TooFewCoins"));
-  Named("TooFewCoins").Send("OnShowVideoPressed");
-  Pass(30);
-  EXPECT_EQ(Coins(), 50);
+  const float bar = offer.Filler->LocalScale().x;
+  Pass(5);
+  EXPECT_NEAR(offer.Filler->LocalScale().x, bar - 3.1f / 4, 0.02f);
+  Pass(8.4);
   EXPECT_TRUE(offer.RematchBtn->IsActive());
-
-  Named("TooFewCoins").SetActive(false);
-  Pass(14.8);
-  EXPECT_TRUE(offer.RematchBtn->IsActive());
-  Pass(0.4);
+  EXPECT_FALSE(offer.disabledFormRematchBtn->IsActive());
+  Pass(1.7);
   EXPECT_FALSE(offer.RematchBtn->IsActive());
   EXPECT_TRUE(offer.disabledFormRematchBtn->IsActive());
   bot.EnableLineOfSight();
+}
+
+TEST_F(MatchTest, ARematchRequestRefillsTheBarAndTheOfferNoLongerRunsOut) {
+  Launch();
+  Match().MissionComplete(MP_MODE::None, Mission_State::TimeUp);
+  auto& offer = *Named("MatchDrawn").GetInChildren<LevelCompleteFailMultiplayer>();
+  Pass(10);
+  EXPECT_NEAR(offer.Filler->LocalScale().x, 3.1f / 2, 0.02f);
+  offer.OnRematchPressed();
+  EXPECT_EQ(offer.Filler->LocalScale(), Vec3(3.1f, 1, 1));
+  EXPECT_FALSE(offer.RematchBtn->IsActive());
+  EXPECT_TRUE(offer.SendingInviteText->IsActive());
+  Pass(11);
+  EXPECT_FALSE(offer.disabledFormRematchBtn->IsActive());
+  EXPECT_TRUE(offer.SendingInviteText->IsActive());
 }
 
 }  // namespace

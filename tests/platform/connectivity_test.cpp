@@ -4,11 +4,37 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/content/type.h"
+#include "platform/services/addresses.h"
 #include "platform/services/web_connectivity.h"
 #include "support/game_test.h"
 
 namespace fm {
 namespace {
+
+TEST(AddressesTest, RefuseAPortThatCannotWorkWithItsLine) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"roomServer: \"rooms.example:0\"", "'roomServer' must be host:port, with a port from 1 to 65535"},
+      {"roomServer: \"rooms.example:65536\"", "'roomServer' must be host:port"},
+      {"roomServer: \"rooms.example:\"", "'roomServer' must be host:port"},
+      {"roomServer: \":27450\"", "'roomServer' must be host:port"},
+      {"connectivityPage: \"http://probe.example:99999/\"", "'connectivityPage' must be a web address whose port"},
+      {"privacyPolicy: \"https://user@page.example:-1/p\"", "'privacyPolicy' must be a web address whose port"},
+      {"roomServer: rooms.example", ""},
+      {"roomServer: \"10.0.0.2:65535\"", ""},
+      {"connectivityPage: \"http://user@probe.example:8080/a:b?c=d:0\"", ""}};
+  for (const auto& [line, problem] : cases) {
+    const std::string page = line.starts_with("connectivityPage") ? "" : "\nconnectivityPage: https://probe.example/";
+    const Node file = ParseContent("packageIdentifier: game\n" + line + page, "addresses.yaml");
+    LoadContext context;
+    const auto read = [&] { ReadValue<Addresses>(file, context); };
+    if (problem.empty()) {
+      EXPECT_NO_THROW(read()) << line;
+    } else {
+      EXPECT_THAT(read, testing::ThrowsMessage<ContentError>(testing::StartsWith("addresses.yaml:2: " + problem)));
+    }
+  }
+}
 
 TEST(WebConnectivityTest, ReportsAPageAnErrorAndASilentServerWithoutBlocking) {
   setenv("no_proxy", "127.0.0.1", 1);

@@ -163,7 +163,9 @@ TEST_F(SceneTest, BadContentNamesItsLineAndTheNearestValidName) {
       {"postion: [0, 0, 0]", "test.yaml:2: unknown key 'postion'; did you mean 'position'?"},
       {"from: nowhere", "test.yaml:2: no template 'nowhere'"},
       {"children: [{name: X}, {name: X}, {Probe: {target: X}}]", "test.yaml:2: 'X' could be Thing/X or Thing/X"},
-      {"Probe: {amount: [1}", "test.yaml:2: "}};
+      {"Probe: {amount: [1}", "test.yaml:2: "},
+      {"Probe: {note: \"caf\xe9\"}", "test.yaml:2: this line is not UTF-8 text"},
+      {"Probe: {note: \"\xed\xa0\x80\"}", "test.yaml:2: this line is not UTF-8 text"}};
   for (const auto& [line, message] : cases) {
     EXPECT_THAT([&] { Build("name: Thing\n" + line); },
                 testing::ThrowsMessage<ContentError>(testing::StartsWith(message)));

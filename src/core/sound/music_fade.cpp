@@ -1,5 +1,7 @@
 #include "core/sound/music_fade.h"
 
+#include <utility>
+
 #include "platform/audio/audio_source.h"
 #include "platform/platform.h"
 
@@ -26,16 +28,6 @@ void MusicFade::Stop(AudioSource& source) {
   source.Stop();
 }
 
-void MusicFade::Play(AudioSource& source, float seconds) {
-  if (auto* fade = source.Object().Get<MusicFade>()) return fade->FadeInOver(seconds);
-  source.Play();
-}
-
-void MusicFade::Stop(AudioSource& source, float seconds) {
-  if (auto* fade = source.Object().Get<MusicFade>()) return fade->FadeOutOver(seconds);
-  source.Stop();
-}
-
 void MusicFade::OnCheck() const { Require(Object().Get<AudioSource>() != nullptr, "a MusicFade needs an AudioSource"); }
 
 void MusicFade::OnCreated() {
@@ -45,21 +37,26 @@ void MusicFade::OnCreated() {
 }
 
 void MusicFade::OnEnabled() {
+  const bool isFirstWake = !std::exchange(hasWoken_, true);
   if (!source_->playOnEnable || source_->IsPlaying() || level_ <= 0) return;
+  if (!isFirstWake) {
+    source_->volume = level_;  // whatever a fade cut short by its switching off had left
+    return;
+  }
   source_->volume = 0;
   FadeTo(level_, fadeInSeconds, false);
 }
 
-void MusicFade::FadeInOver(float seconds) {
+void MusicFade::FadeIn() {
   if (!source_->IsPlaying()) {
     source_->volume = 0;
     source_->Play();
   }
-  FadeTo(level_, seconds, false);
+  FadeTo(level_, fadeInSeconds, false);
 }
 
-void MusicFade::FadeOutOver(float seconds) {
-  if (source_->IsPlaying()) FadeTo(0, seconds, false);
+void MusicFade::FadeOut() {
+  if (source_->IsPlaying()) FadeTo(0, fadeOutSeconds, false);
 }
 
 void MusicFade::LeaveScene(const std::string& /*scene*/) {

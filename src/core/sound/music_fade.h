@@ -7,9 +7,10 @@ namespace fm {
 class AudioSource;
 
 /// Brings the music of its object's source in and out gradually, so that it never jumps over what else plays. The
-/// source's volume in content is the level that it fades in to. A source that plays as its object wakes comes in over
-/// `fadeInSeconds` too, such as a scene's music over the fading sound of the scene before; 0 starts it at once, as a
-/// jingle's first beat should. Fades follow real time, as sound does.
+/// source's volume in content is the level that it fades in to. A source that plays as its object first wakes comes in
+/// over `fadeInSeconds` too, such as a scene's music over the fading sound of the scene before; 0 starts it at once, as
+/// a jingle's first beat should. Switched on again later, as an ambience is at the house's walls, it starts at once at
+/// its level. Fades follow real time, as sound does.
 class MusicFade : public Component {
  public:
   static void Describe(Type<MusicFade>& type);
@@ -18,14 +19,11 @@ class MusicFade : public Component {
   static void Play(AudioSource& source);
   /// `FadeOut` on the source's fade; a source without one stops at once.
   static void Stop(AudioSource& source);
-  /// The same over `seconds` in place of the fade's own, such as a quick change of ambience at a door.
-  static void Play(AudioSource& source, float seconds);
-  static void Stop(AudioSource& source, float seconds);
 
   /// Plays from silence, or from where a fade out has brought it, up to its level.
-  void FadeIn() { FadeInOver(fadeInSeconds); }
+  void FadeIn();
   /// Lowers it to silence, then stops it.
-  void FadeOut() { FadeOutOver(fadeOutSeconds); }
+  void FadeOut();
 
   void OnCheck() const override;
   void OnCreated() override;
@@ -38,14 +36,13 @@ class MusicFade : public Component {
   bool outlivesScene = false;
 
  private:
-  void FadeInOver(float seconds);
-  void FadeOutOver(float seconds);
   void FadeTo(float volume, float seconds, bool isLeaving);
   Routine Ramp(float volume, float seconds, bool isLeaving);
   void LeaveScene(const std::string& scene);
 
   Ref<AudioSource> source_;
   float level_ = 1;
+  bool hasWoken_ = false;
   RoutineId ramp_{};
 };
 

@@ -6,21 +6,14 @@ namespace fm {
 
 class AudioSource;
 
-/// How long the ambience of the side that the player leaves takes to go at a doorway, in seconds.
-constexpr float kDoorwayFadeSeconds = 0.75f;
-
-/// One of two zones at a doorway that hand over to each other: passing it fades out the ambience of the side that the
-/// player leaves over `fadeSeconds`, whatever its own fade, and arms the other.
+/// One of two zones at a doorway that hand over to each other: passing it stops the ambience of the side that the
+/// player leaves and arms the other. Neither starts the ambience of the side that he enters.
 class ThresholdZone : public Component {
  public:
   void OnTriggerEntered(Collider& other) override;
   void OnTriggerLeft(Collider& other) override;
 
-  float fadeSeconds = kDoorwayFadeSeconds;
-
  protected:
-  static void DescribeFade(auto& type) { type.Field("fadeSeconds", &ThresholdZone::fadeSeconds).AtLeast(0); }
-
   Ref<AudioSource> ambienceLeft;
   Sound passingSound;
   Ref<SceneObject> otherZone;
@@ -38,9 +31,8 @@ class ExitCollider : public ThresholdZone {
   static void Describe(Type<ExitCollider>& type);
 };
 
-/// The indoor ambience plays while the player is inside this zone, and the outdoor one while he is not. At each change
-/// the side that he enters comes in as the one that he leaves goes, and the object of the one left is switched off once
-/// it is silent.
+/// The indoor ambience plays while the player is inside this zone, and the outdoor one while he is not: each change
+/// switches the object of the one off and that of the other on.
 class EnvironmentSoundChange : public Component {
  public:
   static void Describe(Type<EnvironmentSoundChange>& type);
@@ -49,13 +41,9 @@ class EnvironmentSoundChange : public Component {
 
   Ref<AudioSource> exteriorSound;
   Ref<AudioSource> interiorSound;
-  float fadeSeconds = kDoorwayFadeSeconds;
 
  private:
   void Switch(const Collider& other, bool inside);
-  Routine HandOver(Ref<AudioSource> coming, Ref<AudioSource> going);
-
-  RoutineId handOver_{};
 };
 
 }  // namespace fm

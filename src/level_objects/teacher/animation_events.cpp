@@ -167,14 +167,11 @@ void AnimationEvents::AddMaskAfterHavingTea() { GetAnimator().SetBool("CupInHand
 
 void AnimationEvents::ThrowCup() {
   if (!IsSinglePlay()) return;
-  // She throws a copy, and keeps her cup for the next tea.
-  SceneObject& cup = Scenes().Spawn(*CupOfTea, {.pose = CupOfTea->GetPose()});
-  CupOfTea->SetActive(false);
-  if (auto* body = cup.Get<RigidBody>()) {
-    body->isKinematic = false;
-    body->useGravity = true;
-    body->AddForce(Normalized(forceOnCupDiretion->Position() - cup.Position()) * 2.0f, ForceMode::Impulse);
-  }
+  CupOfTea->SetParent(nullptr);
+  auto* body = CupOfTea->Get<RigidBody>();
+  if (!body) return;
+  body->AddForce(Normalized(forceOnCupDiretion->Position() - CupOfTea->Position()) * 2.0f, ForceMode::Impulse);
+  body->useGravity = true;
   GetAnimator().SetBool("CupInHand", false);
 }
 

@@ -5,6 +5,7 @@
 #include "multiplayer/connection/match_connection_manager.h"
 #include "multiplayer/connection/match_event_handler.h"
 #include "multiplayer/screens/countdown.h"
+#include "platform/content/template_library.h"
 #include "platform/network/room_client.h"
 #include "platform/platform.h"
 #include "platform/ui/text.h"
@@ -41,7 +42,6 @@ void NetworkTrial::OnStarted() {
 
 void InstantiateCube::Describe(Type<InstantiateCube>& type) {
   type.Field("cubes", &InstantiateCube::cubes);
-  type.Field("places", &InstantiateCube::places);
   type.Field("customTexts", &InstantiateCube::customTexts).Required();
 }
 
@@ -55,15 +55,14 @@ void InstantiateCube::OnCreated() {
 void InstantiateCube::OnStarted() {
   if (!RoomService().IsInRoom()) return;
   const bool isMaster = RoomService().IsMaster();
-  RoomService().Spawn(cubes[isMaster ? 0 : 1], {places[isMaster ? 0 : 1]});
+  const Template& cube = cubes[isMaster ? 0 : 1];
+  RoomService().Spawn(cube, {Use<TemplateLibrary>().Get(cube.name).position});
   if (!isMaster) {
-    const auto call = [this](const std::string& name, std::vector<wire::Argument> arguments) {
-      Log::Write("RPC starts ");
-      Object().Get<NetworkView>()->Send(name, RemoteCallTarget::AllRelayed, std::move(arguments));
-    };
-    call("StartCounting", {});
-    call("Names", {});
-    call("SendData", {10, std::string("Hello"), 15.0f, true});
+    NetworkView& view = *Object().Get<NetworkView>();
+    MatchEventHandler::Call_RPC(view, "StartCounting", RemoteCallTarget::AllRelayed);
+    MatchEventHandler::Call_RPC(view, "Names", RemoteCallTarget::AllRelayed);
+    MatchEventHandler::Call_RPC(view, "SendData", RemoteCallTarget::AllRelayed,
+                                {10, std::string("Hello"), 15.0f, true});
   }
   Start(Count(isMaster));
 }

@@ -31,9 +31,8 @@ class InstantiateCube : public Component {
   void OnCreated() override;
   void OnStarted() override;
 
-  /// The master's, and the other's.
+  /// The master's, and the other's. Each is made where its own file puts it.
   std::array<Template, 2> cubes;
-  std::array<Vec3, 2> places{};
   Ref<TextClass> customTexts;
 
  private:

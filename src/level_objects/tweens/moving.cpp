@@ -61,12 +61,15 @@ void ShakeTween::Describe(Type<ShakeTween>& type) {
   type.Field("shakeType", &ShakeTween::shakeType);
   type.Field("time", &ShakeTween::time).AtLeast(0);
   type.Field("waitForNextLoop", &ShakeTween::waitForNextLoop).AtLeast(0);
+  type.Field("speed", &ShakeTween::speed).AtLeast(0);
   type.Field("shakeMagnitude", &ShakeTween::shakeMagnitude);
+  type.Field("EaseType", &ShakeTween::EaseType);
   type.Field("loopType", &ShakeTween::loopType);
 }
 
 void ShakeTween::OnEnabled() {
-  const Tween how{.time = time, .delay = waitForNextLoop, .loop = loopType};
+  const Tween how{
+      .time = time, .speed = speed, .delay = waitForNextLoop, .ease = EaseType, .loop = loopType, .local = true};
   if (shakeType == ShakeType::position) Tweens().ShakePosition(Object(), shakeMagnitude, how);
   if (shakeType == ShakeType::rotation) Tweens().ShakeRotation(Object(), shakeMagnitude, how);
   if (shakeType == ShakeType::scale) Tweens().ShakeScale(Object(), shakeMagnitude, how);

@@ -47,6 +47,7 @@ class MoveToObject : public Component {
   Ease easeType = Ease::OutBounce;
 };
 
+/// Shakes its object's local position, rotation or scale.
 class ShakeTween : public Component {
  public:
   NESTED_NAMED_ENUM(ShakeType, position, rotation, scale);
@@ -57,7 +58,9 @@ class ShakeTween : public Component {
   ShakeType shakeType = ShakeType::position;
   float time = 0;             // seconds
   float waitForNextLoop = 0;  // seconds before the shake and each repeat
+  float speed = 0;            // units or degrees a second, as the tweens take it
   Vec3 shakeMagnitude{0};
+  Ease EaseType = Ease::OutBounce;
   TweenLoop loopType = TweenLoop::None;
 };
 

@@ -50,10 +50,7 @@ void MatchConnectionManager::Listen() {
   service.onPlayerEntered.Add(this, &MatchConnectionManager::OnOpponentConnected);
   service.onPlayerLeft.Add(this, &MatchConnectionManager::OnOpponentDisconnected);
   service.onRoomLeft.Add(this, [] { MatchEventHandler::ConnectionDisconnected.Raise(); });
-  service.onConnectFailed.Add(this, [] {
-    Log::Write("The room server does not answer");
-    MatchEventHandler::ServerSilent.Raise();
-  });
+  service.onConnectFailed.Add(this, [] { Log::Write("The room server does not answer"); });
   service.onConnectionLost.Add(this, [this] { ShowErrorMessage("Network Failure, Please Check Your Internet."); });
   service.onDisconnected.Add(this, [] { Report(Status::Disconnected); });
 }

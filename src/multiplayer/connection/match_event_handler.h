@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/base/launch_state.h"
+#include "platform/network/network_view.h"
 #include "platform/scene/signal.h"
 
 namespace fm {
@@ -21,10 +22,12 @@ struct MatchEventHandler {
   /// True for a match against the bot.
   static inline Signal<bool>& startGame = LaunchState<Signal<bool>>();
   static inline Signal<>& OpponentLeft = LaunchState<Signal<>>();
-  /// The room server did not answer, so nobody can join and the wait ends with the bot.
-  static inline Signal<>& ServerSilent = LaunchState<Signal<>>();
   /// This device is out of its room, by choice or not.
   static inline Signal<>& ConnectionDisconnected = LaunchState<Signal<>>();
+
+  /// The network trial's way to call: through the view of the object named "Spawner", whatever `view` is.
+  static void Call_RPC(NetworkView& view, const std::string& name, RemoteCallTarget target,
+                       std::vector<wire::Argument> arguments = {});
 };
 
 }  // namespace fm

@@ -6,6 +6,7 @@
 #include "multiplayer/screens/multiplayer_ui_controller.h"
 #include "platform/platform.h"
 #include "platform/services/connectivity.h"
+#include "platform/timing/tweens.h"
 #include "platform/ui/text.h"
 
 namespace fm {
@@ -35,26 +36,29 @@ void LevelCompleteFailMultiplayer::Describe(Type<LevelCompleteFailMultiplayer>& 
 
 void LevelCompleteFailMultiplayer::OnEnabled() {
   Screens().Cinematic->SetActive(false);
+  disabledFormRematchBtn->SetActive(false);
+  Filler->SetLocalScale(kFullBar);
+  RematchBtn->SetActive(true);
   Screens().Caution->SetActive(false);
   forIntruder->SetActive(CentralVariables::GAME_MODE == MP_MODE::Theif);
   forTeacher->SetActive(CentralVariables::GAME_MODE != MP_MODE::Theif);
-  RematchBtn->SetActive(true);
-  disabledFormRematchBtn->SetActive(false);
-  SendingInviteText->SetActive(false);
-  runningOut_ = Start(RunOut());
+  Tweens().ScaleTo(*Filler, {0, 1, 1}, {.time = disableTimer, .ease = Ease::Linear, .local = true});
+  // One left from an offer that a rematch cut short would end this one early.
+  CancelCall(&LevelCompleteFailMultiplayer::DisableRematchBtn);
+  Schedule(&LevelCompleteFailMultiplayer::DisableRematchBtn, disableTimer);
 }
 
-// The next result must get its whole time.
-void LevelCompleteFailMultiplayer::OnDisabled() { StopRoutine(runningOut_); }
+void LevelCompleteFailMultiplayer::OnDisabled() {
+  Filler->SetLocalScale(kFullBar);
+  SendingInviteText->SetActive(false);
+  disabledFormRematchBtn->SetActive(false);
+  RematchBtn->SetActive(true);
+}
 
-// Game time, held while the player is short of coins: choosing and watching the video for them takes no part of it.
-Routine LevelCompleteFailMultiplayer::RunOut() {
-  for (float left = disableTimer; left > 0; co_await NextFrame()) {
-    if (!Screens().NotEnoughCoins->IsActive()) left -= Clock().Delta();
-    Filler->SetLocalScale({kFullBar.x * std::max(left, 0.0f) / std::max(disableTimer, 1e-3f), 1, 1});
-  }
-  RematchBtn->SetActive(false);
+// In its place, since the live one would still take its key under it.
+void LevelCompleteFailMultiplayer::DisableRematchBtn() {
   disabledFormRematchBtn->SetActive(true);
+  RematchBtn->SetActive(false);
 }
 
 void LevelCompleteFailMultiplayer::OnRematchPressed() {
@@ -65,9 +69,12 @@ void LevelCompleteFailMultiplayer::OnRematchPressed() {
     return Screens().NotEnoughCoins->SetActive(true);
   }
   if (!isBot) Constant::LogDesignEvent("Multiplayer:Rematch:SendingInvite");
-  StopRoutine(runningOut_);
+  CancelCall(&LevelCompleteFailMultiplayer::DisableRematchBtn);
+  Filler->SetLocalScale(kFullBar);  // and its tween goes on
   RematchBtn->SetActive(false);
+  disabledFormRematchBtn->SetActive(false);
   SendingInviteText->SetActive(!isBot);
+  // Last, since an answer that is there already comes at once.
   Start(ProbeInternetTwice([this](bool online) { OnInternetChecked(online); }));
 }
 

@@ -12,6 +12,8 @@ class LevelCompleteFailMultiplayer : public Component {
   static void Describe(Type<LevelCompleteFailMultiplayer>& type);
 
   void OnRematchPressed();
+  /// The offer has run out.
+  void DisableRematchBtn();
 
   void OnEnabled() override;
   void OnDisabled() override;
@@ -26,10 +28,7 @@ class LevelCompleteFailMultiplayer : public Component {
   Ref<SceneObject> forIntruder, forTeacher;
 
  private:
-  Routine RunOut();
   void OnInternetChecked(bool online);
-
-  RoutineId runningOut_ = {};
 };
 
 }  // namespace fm

@@ -3,7 +3,6 @@
 #include "core/state/constant.h"
 #include "core/state/preference_manager.h"
 #include "multiplayer/connection/match_connection_manager.h"
-#include "multiplayer/connection/match_event_handler.h"
 #include "multiplayer/match/game_manager_multiplayer.h"
 #include "multiplayer/screens/countdown.h"
 #include "multiplayer/screens/multiplayer_ui_controller.h"
@@ -38,15 +37,11 @@ void ConnectingPopupTextHandling::Describe(Type<ConnectingPopupTextHandling>& ty
   type.Field("MessageText", &Self::MessageText).Required();
   type.Field("texts", &Self::texts);
   type.Field("mtimerText", &Self::mtimerText).Required();
-  type.Field("fallbackText", &Self::fallbackText).Required();
-  type.Field("serverSilentText", &Self::serverSilentText);
   type.Field("RetryPanel", &Self::RetryPanel).Required();
   type.Field("waitingElements", &Self::waitingElements).Required();
   type.Field("versusElements", &Self::versusElements).Required();
   type.Field("myImage", &Self::myImage).Required();
   type.Field("OtherImage", &Self::OtherImage).Required();
-  type.Field("opponentLabel", &Self::opponentLabel).Required();
-  type.Field("botLabel", &Self::botLabel);
   type.Field("theifSprite", &Self::theifSprite).Required();
   type.Field("neighbourSprite", &Self::neighbourSprite).Required();
   type.Field("VSText", &Self::VSText).Required();
@@ -56,18 +51,7 @@ void ConnectingPopupTextHandling::Describe(Type<ConnectingPopupTextHandling>& ty
   type.Action("InternetNotAvailable", &Self::InternetNotAvailable);
 }
 
-void ConnectingPopupTextHandling::OnEnabled() {
-  MatchEventHandler::ServerSilent.Add(this, &ConnectingPopupTextHandling::ServerSilent);
-  StartConnecting();
-}
-
-void ConnectingPopupTextHandling::OnDisabled() { MatchEventHandler::ServerSilent.RemoveAll(this); }
-
-void ConnectingPopupTextHandling::ServerSilent() { fallbackText->text = serverSilentText; }
-
 void ConnectingPopupTextHandling::StartConnecting() {
-  if (usualFallback_.empty()) usualFallback_ = fallbackText->text;
-  fallbackText->text = usualFallback_;  // a retry may find the server
   RetryPanel->SetActive(false);
   StopRoutines();
   Start(TimerForConnectingPopUp());
@@ -83,11 +67,9 @@ Routine ConnectingPopupTextHandling::TimerForConnectingPopUp() {
   MatchConnectionManager& connection = *MatchConnectionManager::instance;
   connection.InternetConnectionDoubleCheck();
   co_await Seconds(1);
-  // Either way the search is over, and a stranger who came now would pay for nothing.
-  connection.CloseRoom();
-  connection.DisableConnection();
   if (!connection.isInternetAvailable) co_return multiplayerUIController->InternetNotAvailablePopup->SetActive(true);
   Constant::LogDesignEvent("Multiplayer:Connect:MatchNotFound");
+  connection.CloseRoom();  // so that nobody joins a match that the bot plays
   GameManagerMultiplayer::Instance->StartGame(true);
 }
 
@@ -99,11 +81,11 @@ void ConnectingPopupTextHandling::MatchFound() {
 }
 
 Routine ConnectingPopupTextHandling::ShowVersus() {
-  const bool isIntruder = CentralVariables::GAME_MODE == MP_MODE::Theif;
-  myImage->picture = isIntruder ? theifSprite : neighbourSprite;
-  OtherImage->picture = isIntruder ? neighbourSprite : theifSprite;
-  if (usualOpponent_.empty()) usualOpponent_ = opponentLabel->text;
-  opponentLabel->text = CentralVariables::isLocalMultiplayer ? botLabel : usualOpponent_;
+  if (CentralVariables::GAME_MODE != MP_MODE::None) {
+    const bool isIntruder = CentralVariables::GAME_MODE == MP_MODE::Theif;
+    myImage->picture = isIntruder ? theifSprite : neighbourSprite;
+    OtherImage->picture = isIntruder ? neighbourSprite : theifSprite;
+  }
   waitingElements->SetActive(false);
   versusElements->SetActive(true);
   VSText->SetLocalScale({2.5f, 2.5f, 1});

@@ -20,34 +20,25 @@ class ConnectingPopupTextHandling : public Component {
   void CancelBtnPressed();
   void InternetNotAvailable();
 
-  void OnEnabled() override;
-  void OnDisabled() override;
+  void OnEnabled() override { StartConnecting(); }
 
   Ref<MultiplayerUIController> multiplayerUIController;
   Ref<Text> MessageText;
   /// One for every three seconds; the last stays.
   std::vector<std::string> texts;
   Ref<Text> mtimerText;
-  /// The line under the message, which says what ends the wait; and what it says when no server answers.
-  Ref<Text> fallbackText;
-  std::string serverSilentText;
   Ref<SceneObject> RetryPanel;
   /// What only the wait shows, and what only the versus screen does.
   Ref<SceneObject> waitingElements, versusElements;
+  /// The player's portrait and the opponent's, each his role's.
   Ref<Image> myImage, OtherImage;
-  /// The opponent's name on the versus screen, which the bot replaces with its own.
-  Ref<Text> opponentLabel;
-  std::string botLabel;
   Picture theifSprite, neighbourSprite;
   Ref<SceneObject> VSText;
   Ref<Text> startingTimerText;
 
  private:
-  void ServerSilent();
   Routine TimerForConnectingPopUp();
   Routine ShowVersus();
-
-  std::string usualFallback_, usualOpponent_;
 };
 
 }  // namespace fm

@@ -19,6 +19,7 @@ MultiplayerUIController& Screens() { return *GameManagerMultiplayer::Instance->m
 REGISTER_COMPONENT(MultiplayerStartTutorial);
 REGISTER_COMPONENT(EscapeCaution);
 REGISTER_COMPONENT(OpponentInset);
+REGISTER_COMPONENT(AssistantPlate);
 REGISTER_COMPONENT(PauseScreenMultiplayer);
 
 void MultiplayerStartTutorial::Describe(Type<MultiplayerStartTutorial>& type) {
@@ -31,6 +32,13 @@ void MultiplayerStartTutorial::PointAtSitButton() {
   Hand->SetActive(false);
   Hand2->SetActive(true);
   Tutorialtext->text = "Use this button to sit";
+}
+
+void AssistantPlate::Describe(Type<AssistantPlate>& type) { type.Field("words", &AssistantPlate::words).Required(); }
+
+void AssistantPlate::OnAfterFrame() {
+  auto* plate = Object().Get<Image>();
+  if (plate && plate->IsEnabled() == words->text.empty()) plate->SetEnabled(!words->text.empty());
 }
 
 // Not a button, which would keep that touch from the control that it was meant for.

@@ -40,6 +40,16 @@ class OpponentInset : public Component {
   Ref<Image> picture;
 };
 
+/// The plate under the assistant's words, seen only while they say something: the teacher gets none, and the intruder
+/// none before he nears the gift box.
+class AssistantPlate : public Component {
+ public:
+  static void Describe(Type<AssistantPlate>& type);
+  void OnAfterFrame() override;
+
+  Ref<Text> words;
+};
+
 /// It stops nothing: the clock and the opponent go on.
 class PauseScreenMultiplayer : public Component {
  public:

@@ -59,7 +59,6 @@ void MultiplayerUIController::Describe(Type<MultiplayerUIController>& type) {
   type.Field("LoseText", &Self::LoseText).Required();
   type.Field("RewardAtWin", &Self::RewardAtWin).Required();
   type.Field("AssistantText", &Self::AssistantText).Required();
-  type.Field("teacherObjective", &Self::teacherObjective);
   type.Field("levelTime", &Self::levelTime);
   type.Action("ShowGameLaunchPopup", &Self::ShowGameLaunchPopup);
   type.Action("showObjectivePopup", &Self::showObjectivePopup);
@@ -105,18 +104,17 @@ void MultiplayerUIController::ShowGameLaunchPopup() { gameManagerMultiplayer->Sp
 
 void MultiplayerUIController::StartGameplay(int pTimer) {
   levelTime = pTimer;
-  TimerText->text = std::to_string(levelTime);
-  AssistantText->text = IsIntruder() ? CentralVariables::MISSION_OBJECTIVE : teacherObjective;
-  Assistant->SetActive(true);
   EnableControls();
   TutorialPopup->SetActive(true);
   timer_ = Start(LevelTimer());
   Schedule(&MultiplayerUIController::checkErrorInGameplay, kStartCheckAfter);
 }
 
+// It counts only while the match is played, and ends for good at any other state.
 Routine MultiplayerUIController::LevelTimer() {
   co_await Seconds(1);
   while (levelTime > 0) {
+    if (CentralVariables::Curr_Mission_State != Mission_State::Started) co_return;
     co_await Seconds(1);
     TimerText->text = std::to_string(--levelTime);
   }

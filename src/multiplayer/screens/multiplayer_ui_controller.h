@@ -75,8 +75,6 @@ class MultiplayerUIController : public Component {
   Ref<Button> DoorOpenCloseButton;
   Ref<Crosshair> crosshair;
   Ref<Text> Logs, TimerText, WinText, LoseText, RewardAtWin, AssistantText;
-  /// The assistant's first line for the teacher. The intruder's is the level's objective.
-  std::string teacherObjective;
   int levelTime = 0;  // seconds left
 
  private:

@@ -2,8 +2,15 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <alsa/error.h>
+#include <fmt/core.h>
 
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
 #include <utility>
+
+#include "platform/base/log.h"
 
 namespace fm {
 namespace {
@@ -25,9 +32,27 @@ ALint Ask(ALuint source, ALenum what) {
   return value;
 }
 
+[[gnu::format(printf, 5, 6)]] void LogAlsaLine(const char* /*file*/, int /*line*/, const char* /*function*/,
+                                               int /*error*/, const char* format, ...) {
+  std::array<char, 512> text;
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(text.data(), text.size(), format, arguments);
+  va_end(arguments);
+  Log::Write(fmt::format("ALSA: {}", text.data()));
+}
+
+/// What the sound libraries say of a missing card goes to the log and not to the player's terminal. OpenAL reads its
+/// level when its first device is opened; one that the player has set is kept.
+void QuietenLibraries() {
+  snd_lib_error_set_handler(LogAlsaLine);
+  setenv("ALSOFT_LOGLEVEL", "0", 0);
+}
+
 }  // namespace
 
 std::unique_ptr<AudioOutput> AudioOutput::Open(bool loopback) {
+  QuietenLibraries();
   ALCdevice* device = loopback ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr);
   if (!device) return nullptr;
   // The game applies no effects, so its sources need no sends to them: the mixer keeps a send's state for every

@@ -1,6 +1,7 @@
 #include "platform/audio/audio_system.h"
 
 #include "platform/audio/audio_output.h"
+#include "platform/base/log.h"
 #include "platform/scene/scene_manager.h"
 #include "platform/timing/game_clock.h"
 
@@ -28,6 +29,7 @@ struct AudioSystem::Voice {
 
 AudioSystem::AudioSystem(Device device) {
   if (device != Device::None) output_ = AudioOutput::Open(device == Device::Loopback);
+  if (device == Device::Speakers && !output_) Log::Warn("No sound device could be opened, so the game plays silently.");
 }
 
 AudioSystem::~AudioSystem() = default;

@@ -34,6 +34,24 @@ size_t EditDistance(std::string_view a, std::string_view b) {
   return row.back();
 }
 
+/// The length of the well-formed sequence that begins the text, or 0. Overlong forms, surrogates and letters beyond
+/// U+10FFFF are not well-formed.
+size_t SequenceLength(std::string_view text) {
+  const auto byte = [&](size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) : 0U; };
+  const unsigned first = byte(0);
+  if (first < 0x80) return 1;
+  const size_t length = first >= 0xF0 ? 4 : first >= 0xE0 ? 3 : first >= 0xC2 ? 2 : 0;
+  if (length == 0 || first > 0xF4) return 0;
+  // The second byte's range is narrower after some first bytes.
+  const unsigned low = first == 0xE0 ? 0xA0 : first == 0xF0 ? 0x90 : 0x80;
+  const unsigned high = first == 0xED ? 0x9F : first == 0xF4 ? 0x8F : 0xBF;
+  if (byte(1) < low || byte(1) > high) return 0;
+  for (size_t i = 2; i < length; ++i) {
+    if ((byte(i) & 0xC0) != 0x80) return 0;
+  }
+  return length;
+}
+
 }  // namespace
 
 std::string_view Trim(std::string_view text) {
@@ -53,6 +71,22 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::optional<int> ParseInt(std::string_view text) { return Parse<int>(text); }
+std::optional<uint16_t> ParsePort(std::string_view text) {
+  const std::optional<int> number = ParseInt(text);
+  if (!number || *number < 1 || *number > 65535) return std::nullopt;
+  return static_cast<uint16_t>(*number);
+}
+
+size_t Utf8Length(std::string_view text) {
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t length = SequenceLength(text.substr(at));
+    if (length == 0) break;
+    at += length;
+  }
+  return at;
+}
+
 std::optional<float> ParseFloat(std::string_view text) { return Parse<float>(text); }
 
 std::string Suggestion(std::string_view name, const std::vector<std::string>& candidates) {

@@ -51,6 +51,12 @@ FieldInfo& FieldInfo::AtLeastItems(size_t count) {
   return Required();
 }
 
+FieldInfo& FieldInfo::Matching(bool (*test)(std::string_view text), std::string wanted) {
+  accepts = test;
+  form = std::move(wanted);
+  return *this;
+}
+
 std::string ClassName(const std::type_info& type) {
   const std::unique_ptr<char, decltype(&std::free)> full(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                          std::free);
@@ -106,6 +112,9 @@ void TypeInfo::ReadFields(const Node& map, void* object, LoadContext& context,
       key.Fail(fmt::format("{} has no field '{}'{}", name, key.Text(), Suggestion(key.Text(), names)));
     }
     if (field->least || field->greatest) CheckBounds(*field, value);
+    if (field->accepts && value.IsScalar() && !field->accepts(value.Text())) {
+      value.Fail(fmt::format("'{}' must be {}, not '{}'", field->name, field->form, value.Text()));
+    }
     if (value.IsList() && value.Items().size() < field->leastItems) {
       value.Fail(fmt::format("'{}' needs at least {} entries", field->name, field->leastItems));
     }

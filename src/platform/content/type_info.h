@@ -40,6 +40,8 @@ struct FieldInfo {
   FieldInfo& Within(float lower, float upper) { return AtLeast(lower).AtMost(upper); }
   /// Bounds for the length of a list.
   FieldInfo& AtLeastItems(size_t count);
+  /// A text that can work only in a certain form, such as an address; `form` tells it to whoever wrote another.
+  FieldInfo& Matching(bool (*accepts)(std::string_view text), std::string form);
 
   std::string name;
   const ValueOps* ops = nullptr;
@@ -49,6 +51,8 @@ struct FieldInfo {
   std::optional<float> least = std::nullopt;
   std::optional<float> greatest = std::nullopt;
   size_t leastItems = 0;
+  bool (*accepts)(std::string_view text) = nullptr;
+  std::string form;
 };
 
 using BoundAction = std::function<void(Component&)>;

@@ -1,11 +1,13 @@
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <future>
 #include <map>
 #include <mutex>
 #include <set>
 
 #include "platform/base/data_files.h"
+#include "platform/base/text.h"
 #include "platform/content/node.h"
 #include "platform/content/preload.h"
 
@@ -65,6 +67,11 @@ std::string_view KeepFileName(std::string_view file) {
 
 Node ParseContent(const std::string& yaml, std::string_view file) {
   file = KeepFileName(file);
+  // The parser passes any bytes through, and a text that is not UTF-8 would show as nonsense or not at all.
+  if (const size_t valid = Utf8Length(yaml); valid < yaml.size()) {
+    const auto line = std::count(yaml.begin(), yaml.begin() + static_cast<std::ptrdiff_t>(valid), '\n');
+    throw ContentError({file, static_cast<int>(line) + 1}, "this line is not UTF-8 text");
+  }
   try {
     const YAML::Node document = YAML::Load(yaml);
     if (document.IsNull()) throw ContentError({file}, "the file is empty");

@@ -1,14 +1,14 @@
 #include "platform/storage/settings_database.h"
 
+#include <fmt/core.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
-#include <cmath>
 #include <filesystem>
-#include <limits>
 #include <utility>
 
 #include "platform/base/log.h"
+#include "platform/storage/profile_salvage.h"
 
 namespace fm {
 namespace {
@@ -33,19 +33,6 @@ std::string ColumnText(sqlite3_stmt* row, int column) {
   return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
 }
 
-/// A number that the game could not have written is left out, and so reads as its default.
-void ReadRow(sqlite3_stmt* row, StoredSettings::Values& values) {
-  const int type = sqlite3_column_type(row, 1);
-  const std::string key = ColumnText(row, 0);
-  if (type == SQLITE_TEXT) values[key] = ColumnText(row, 1);
-  if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, 1))) {
-    values[key] = sqlite3_column_int(row, 1);
-  }
-  if (type == SQLITE_FLOAT && std::abs(sqlite3_column_double(row, 1)) <= std::numeric_limits<float>::max()) {
-    values[key] = static_cast<float>(sqlite3_column_double(row, 1));
-  }
-}
-
 /// SQLITE_DONE, or what went wrong.
 int ReadAll(sqlite3* connection, StoredSettings::Values& values) {
   // Reading the rows does not touch their index, whose damage would show only when the game first saves.
@@ -65,13 +52,13 @@ int ReadAll(sqlite3* connection, StoredSettings::Values& values) {
   return result;
 }
 
-bool SetAside(const std::string& path) {
+/// The name that it was given; empty when it could not be moved.
+std::string SetAside(const std::string& path) {
   std::error_code error;
   std::string aside = path + ".damaged";
   for (int number = 2; fs::exists(aside, error); ++number) aside = path + ".damaged" + std::to_string(number);
   fs::rename(path, aside, error);
-  if (!error) Log::Write("The profile was damaged and is kept as " + aside);
-  return !error;
+  return error ? "" : aside;
 }
 
 }  // namespace
@@ -82,9 +69,18 @@ SettingsDatabase::SettingsDatabase(const std::string& folder, StoredSettings::Va
   const std::string path = folder + "/profile.db";
   int result = Open(path, values);
   if (result == SQLITE_NOTADB || result == SQLITE_CORRUPT || result == SQLITE_ERROR) {
+    // One bad page should cost the player only what was on it.
+    StoredSettings::Values salvaged = SalvageProfile(path);
     values.clear();
-    setAside_ = SetAside(path);
+    const std::string aside = SetAside(path);
+    setAside_ = !aside.empty();
     if (setAside_) result = Open(path, values);
+    if (result == SQLITE_DONE && !Write(salvaged)) result = SQLITE_IOERR;
+    if (setAside_) {
+      Log::Warn(fmt::format("The profile was damaged and is kept as {}; {} settings were read from it", aside,
+                            salvaged.size()));
+    }
+    values = std::move(salvaged);  // also when they cannot be written, so that this run still has them
   }
   // What could not be read is never written over.
   failed_ = result != SQLITE_DONE;

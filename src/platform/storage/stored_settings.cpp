@@ -1,6 +1,5 @@
 #include "platform/storage/stored_settings.h"
 
-#include <cstdlib>
 #include <utility>
 
 #include "platform/base/log.h"
@@ -22,13 +21,6 @@ StoredSettings::StoredSettings(const std::string& folder) {
 }
 
 StoredSettings::~StoredSettings() { StoredSettings::EndFrame(); }
-
-std::string StoredSettings::UserFolder() {
-  const char* data = std::getenv("XDG_DATA_HOME");
-  if (data && data[0] == '/') return std::string(data) + "/frightmark";
-  const char* home = std::getenv("HOME");
-  return std::string(home ? home : ".") + "/.local/share/frightmark";
-}
 
 int StoredSettings::GetInt(std::string_view key, int fallback) const {
   const int* value = Lookup<int>(values_, key);
@@ -61,7 +53,7 @@ void StoredSettings::EndFrame() {
   if (database_ && !changed_.empty()) database_->Commit(std::move(changed_));
   changed_.clear();
   if (HasFailed() && !std::exchange(failureReported_, true)) {
-    Log::Write("The profile cannot be written. The game goes on, but progress is not saved.");
+    Log::Warn("The profile cannot be written. The game goes on, but progress is not saved.");
   }
 }
 

@@ -24,9 +24,6 @@ class StoredSettings : public System {
   /// Stores what is still pending, unless it was abandoned.
   ~StoredSettings() override;
 
-  /// $XDG_DATA_HOME/frightmark, or ~/.local/share/frightmark.
-  static std::string UserFolder();
-
   int GetInt(std::string_view key, int fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
   std::string GetText(std::string_view key, std::string_view fallback = {}) const;
