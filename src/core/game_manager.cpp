@@ -72,6 +72,7 @@ void GameManager::OnFrame() {
   if (CentralVariables::GAME_TYPE != gType::single) {
     if (auto* screens = Scenes().Find<MultiplayerUIController>()) screens->OnPauseBtnPressed();
   } else if (MayPause()) {
+    Input().Consume(Key::Escape);  // the pause screen, shown now, would take it as its resume
     mhud->OnPausePressed();
   }
 }

@@ -5,6 +5,8 @@
 #include "core/guidance/hint_manager.h"
 #include "core/guidance/hint_rows.h"
 #include "core/guidance/instructions_manager.h"
+#include "core/level/level_data.h"
+#include "core/level/level_spawner.h"
 #include "core/level_test.h"
 #include "core/tutorials/tutorials_handler.h"
 #include "front_end/store/store_menu.h"
@@ -140,6 +142,64 @@ TEST_F(Guidance, StepsAreLoggedOnceAndKeptWithinTheList) {
   Hub().canUpdateContext = false;
   line.ShowNextInstruction(0);
   EXPECT_EQ(Constant::InstructionsCount, 2);
+}
+
+// Level 1's trap: taking it shows step 1; dropping it shows step 0's own text again with no step event, and taking it
+// again shows step 1 with its event once more. Only the first pair of an item counts.
+TEST_F(Guidance, AnItemShowsItsFirstPairsStepAndItsDropTheStepBefore) {
+  LevelData& level = *Hub().levelSpawner->currentLevelObject;
+  InstructionsManager& line = *Hud().instructionManager;
+  level.itemContextPairs = {{ItemName::MOUSETRAP, 1}, {ItemName::MOUSETRAP, 3}, {ItemName::NEWS_PAPER, 3}};
+  line.SetInstructions({"find", "put", "take", "cover", "run"});
+  line.ShowNextInstruction(0);
+  const auto shown = [&] {
+    RunSeconds(1.1);
+    return line.instructionsText->text;
+  };
+  const auto updates = [&] { return std::ranges::count(log, "Updating "); };
+
+  level.UpdateContextByItem(ItemName::MOUSETRAP);
+  EXPECT_EQ(shown(), "put");
+  EXPECT_EQ(updates(), 1);
+  level.ContextByItemDrop(ItemName::MOUSETRAP);
+  EXPECT_EQ(shown(), "find");
+  level.UpdateContextByItem(ItemName::CAKE);
+  level.ContextByItemDrop(ItemName::CAKE);
+  EXPECT_EQ(shown(), "find");
+  EXPECT_EQ(updates(), 1);
+  level.UpdateContextByItem(ItemName::MOUSETRAP);
+  EXPECT_EQ(shown(), "put");
+  EXPECT_EQ(CountEvents("GamePlay:Level1:Step1_Done"), 2);
+  EXPECT_EQ(CountEvents("GamePlay:Level1:Step0_Done"), 0);
+
+  // A trigger may take the line back, too.
+  line.ShowNextInstruction(4);
+  line.ShowNextInstruction(2);
+  EXPECT_EQ(shown(), "take");
+  EXPECT_EQ(Constant::previousInstructionIndex, 4);
+}
+
+// Outside the hint tutorial a tutorial leaves the panel's star buttons as they are.
+TEST_F(Guidance, OnlyTheHintTutorialHidesTheStarButtons) {
+  Build(R"({name: Tutorial, TutorialsHandler: {tutorials: [
+    {tutorialType: MOVEMENT_TUTORIAL}, {tutorialType: HINT_TUTORIAL}, {tutorialType: REVEAL_HINT_TUTORIAL}]}})");
+  Hints().freeStars->SetActive(false);
+  Hints().buyStars->SetActive(true);
+  Hints().ShowHintPanel();
+  EXPECT_FALSE(Hints().freeStars->IsActiveSelf());
+  EXPECT_TRUE(Hints().buyStars->IsActiveSelf());
+  Hints().HideHintPanel();
+
+  TutorialsHandler::instance->MoveOnTo(TutorialType::HINT_TUTORIAL);
+  Hints().ShowHintPanel();
+  EXPECT_FALSE(Hints().buyStars->IsActiveSelf());
+  EXPECT_TRUE(TutorialsHandler::instance->CurrentTutorialIs(TutorialType::REVEAL_HINT_TUTORIAL));
+  Hints().HideHintPanel();
+
+  TutorialsHandler::instance->CompleteCurrentTutorials();
+  RunFrames(1);
+  Hints().ShowHintPanel();
+  EXPECT_TRUE(Hints().freeStars->IsActiveSelf() && Hints().buyStars->IsActiveSelf());
 }
 
 TEST_F(Guidance, ATutorialRunsItsStepsInOrderAndGivesEverythingBack) {

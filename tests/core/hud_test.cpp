@@ -6,12 +6,14 @@
 #include "core/tutorials/tutorials_handler.h"
 #include "front_end/energy/energy_manager.h"
 #include "front_end/energy/energy_meter.h"
+#include "front_end/pause/pause_screen.h"
 #include "front_end/store/store_menu.h"
 #include "front_end/widgets/scale_anim.h"
 #include "front_end/widgets/toast.h"
 #include "interaction/doors/door_manual.h"
 #include "interaction/items/item_name.h"
 #include "platform/audio/audio_source.h"
+#include "platform/audio/audio_system.h"
 #include "platform/services/connectivity.h"
 #include "platform/ui/button.h"
 #include "platform/ui/interface_system.h"
@@ -117,6 +119,8 @@ TEST_F(HudTest, ATutorialStepShowsAndPulsesOnlyWhatItLists) {
   hud.ShowUIElements({HUDElementsID::CROSSHAIR});
   EXPECT_EQ(shownCount(), 0);
   EXPECT_FALSE(Hub().IsInputAllowed);
+  for (const char* untouched : {"SprintButton", "StunButton"})
+    EXPECT_TRUE(Named(untouched).IsActiveSelf()) << untouched;
 
   hud.ShowUIElements({HUDElementsID::ALL_ELEMENTS});
   EXPECT_EQ(shownCount(), std::ssize(controls));
@@ -144,6 +148,40 @@ TEST_F(HudTest, OverlappingShocksLeaveTheViewClearAndWhereItWas) {
   EXPECT_NEAR(Distance(Hub().playerCam->LocalPosition(), rest), 0, 0.001f);
 }
 
+TEST_F(HudTest, OnlyAWinOrFailScreenRefusesThePause) {
+  const auto pausesNow = [this] {
+    Hud().OnPausePressed();
+    const bool paused = Hud().PauseScreen->IsActive();
+    if (paused) Hud().PauseScreen->Get<PauseScreen>()->OnResumePressed();
+    return paused;
+  };
+  Hud().LevelFailed(4, LevelFailCase::PrankFailed);
+  RunSeconds(1);
+  EXPECT_TRUE(pausesNow());  // her catch is still playing
+  RunSeconds(3.5);
+  ASSERT_TRUE(Hud().LevelFailScreen->IsActive());
+  EXPECT_FALSE(pausesNow());
+}
+
+TEST_F(HudTest, HomeKeepsTheLevelSilentUntilItIsLeft) {
+  Hud().OnPausePressed();
+  Hud().PauseScreen->Get<PauseScreen>()->OnHomePressed();
+  RunSeconds(1.9);
+  EXPECT_TRUE(Audio().IsPaused());
+  RunSeconds(0.3);
+  EXPECT_EQ(Scenes().ActiveScene(), "Menu");
+  EXPECT_FALSE(Audio().IsPaused());
+}
+
+TEST_F(HudTest, TheFreeCoinsArePaidAndToldByTheToastAlone) {
+  Hud().ShowRewardedPanel();
+  Hud().RewardUser();
+  EXPECT_EQ(PreferenceManager::GetCurrentBalance(), 50);
+  EXPECT_EQ(CountEvents("Gameplay:FreeCoinsReceived"), 1);
+  EXPECT_FALSE(Named("Congratulation").IsActive());
+  EXPECT_TRUE(Named("Toast/Plate").IsActive());
+}
+
 TEST_F(HudTest, AWinWithdrawsTheOfferOfAnEscape) {
   Hud().ShowRevivePopup();
   Hud().ShowLevelWin();
@@ -166,6 +204,26 @@ TEST_F(HudTest, AToastCoversNoControlInAnyShapeOfWindow) {
       EXPECT_TRUE(overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y) << button->Object().Path();
     }
     EXPECT_GT(controls, 10);
+  }
+}
+
+TEST_F(HudTest, TheAssistantsSpeechCoversNoControlInAnyShapeOfWindow) {
+  ASSERT_TRUE(Named("Assistant/Speech").IsActive());
+  for (const Vec2 screen : {Vec2(1280, 720), Vec2(960, 720), Vec2(2100, 720), Vec2(2560, 1440)}) {
+    SCOPED_TRACE(screen.x / screen.y);
+    Input().SetScreenSize(screen);
+    RunFrames(1);
+    const Area speech = BoxOf(Named("Assistant/Speech/Card")).Bounds();
+    EXPECT_TRUE(Area::Around(screen / 2.0f, screen).Within(speech) == speech);
+    std::vector<const SceneObject*> controls{Hud().JoyStick};
+    for (const Button* button : Scenes().FindAll<Button>()) {
+      if (button->IsShown()) controls.push_back(&button->Object());
+    }
+    EXPECT_GT(controls.size(), 10u);
+    for (const SceneObject* control : controls) {
+      const Area overlap = BoxOf(*control).Bounds().Within(speech);
+      EXPECT_TRUE(overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y) << control->Path();
+    }
   }
 }
 

@@ -114,12 +114,15 @@ class RandomTapsTest : public GameTest, public testing::WithParamInterface<int> 
     if (choice > 14) Tap(pixel);
   }
 
-  /// With the back key and the buttons that go back, and with the patience for one turn of the wheel.
+  /// With the buttons that go back (a back button, a panel's cross, a notice's OK, a question's refusal) and the back
+  /// key, and with the patience for one turn of the wheel.
   bool FindTheFrontScreen() {
     for (int attempt = 0; attempt < 100; ++attempt) {
       if (Ui().CanReach(*Named("PlayButton").Get<Button>())) return true;
       const std::vector<Button*> buttons = ButtonsInReach();
-      const auto back = std::ranges::find(buttons, "BackButton", [](const Button* b) { return b->Object().Name(); });
+      const auto back = std::ranges::find_if(buttons, [](const Button* button) {
+        return std::ranges::count(std::array{"BackButton", "Close", "Ok", "Refuse"}, button->Object().Name()) > 0;
+      });
       back == buttons.end() ? PressBack() : Tap(ScreenPositionOf((*back)->Object()));
     }
     return false;

@@ -13,7 +13,7 @@ first_run="include $scripts/menu/_at_the_menu.play
 include $scripts/episode3/_to_the_card.play
 until text \"missing or damaged\" within 1
 expect not visible Downloading
-back
+tap PackageFailure/Ok
 expect not visible PackageFailure
 expect visible EpisodeScreen
 expect not stored SetEP3Downloaded
@@ -24,7 +24,7 @@ include $scripts/menu/_at_the_menu.play
 include $scripts/episode3/_to_the_card.play
 tap MainMenu.BtnPressed:1
 until text \"missing or damaged\" within 1
-back
+tap PackageFailure/Ok
 expect visible Levels3
 enter 1 1"
 

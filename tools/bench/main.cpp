@@ -184,7 +184,8 @@ int main(int argc, char** argv) try {
   // The most memory that play has been seen to take: the store and its videos in the busiest level, then the menu,
   // another video and the teaser.
   static const std::string longPlay = fmt::format(
-      "enter {} {}; roam {}; back; tap Home; until scene Menu within 3; until visible DailyGifts within 3; back; "
+      "enter {} {}; roam {}; back; tap Home; until scene Menu within 3; until visible DailyGifts.Back within 3; tap "
+      "DailyGifts.Back; "
       "wait 0.6; tap TeaserButton; video finish; until scene GamePlayTeaserMode",
       level.episode, level.number, brief ? 2 : 40);
   Register("teaser_after_level", screenFrames, ScreenDraw, longPlay.c_str());

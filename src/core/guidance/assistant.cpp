@@ -4,8 +4,6 @@
 #include "characters/teacher/enemy_ai.h"
 #include "core/game_manager.h"
 #include "core/guidance/assistant_text.h"
-#include "core/guidance/english_objective.h"
-#include "core/hud/hud.h"
 #include "core/level/level_data.h"
 #include "core/level/level_spawner.h"
 #include "core/loading/loading_screen.h"
@@ -22,7 +20,6 @@ void Assistant::Describe(Type<Assistant>& type) {
   type.Field("instruction", &Assistant::instruction).Required();
   type.Field("Panel", &Assistant::Panel).Required();
   type.Field("skipBtn", &Assistant::skipBtn).Required();
-  type.Field("readingTime", &Assistant::readingTime).AtLeast(0);
   type.Action("ShowAssistant", &Assistant::ShowAssistant);
   type.Action("showPanel", &Assistant::showPanel);
   type.Action("SkipCinematic", &Assistant::SkipCinematic);
@@ -33,27 +30,11 @@ void Assistant::OnEnabled() {
 }
 
 void Assistant::ShowAssistant() {
+  Object().SetActive(true);
   const std::string_view text = AssistantText::Of(Constant::CurrEP, LevelSpawner::currentLevel);
-  const std::string_view english = EnglishObjective(Constant::CurrEP, LevelSpawner::currentLevel);
-  if (!text.empty()) instruction->text = fmt::format("{}\n{}", text, english);
-  showPanel();
-}
-
-void Assistant::Say(std::string_view text) {
+  if (text.empty()) return;
   instruction->text = text;
   showPanel();
-}
-
-void Assistant::showPanel() {
-  Object().SetActive(true);
-  Panel->SetActive(true);
-  Start(MakeWayForControls());
-}
-
-Routine Assistant::MakeWayForControls() {
-  co_await Seconds(readingTime);
-  co_await Until([] { return GameManager::Instance->mhud->HUDITems->IsActiveSelf(); });
-  Panel->SetActive(false);
 }
 
 Routine Assistant::OfferSkip() {
@@ -75,7 +56,6 @@ void Assistant::SkipCinematic() {
   hub.Level()->ImmediateObjectManipulation();
   hub.wayPointMovement->ReduceCamera();
   skipBtn->SetActive(false);
-  Panel->SetActive(false);
 }
 
 }  // namespace fm

@@ -6,15 +6,14 @@ namespace fm {
 
 class Text;
 
-/// States the level's task during the opening view, and offers the button that skips that view.
+/// States the level's task until the level ends, and offers the button that skips the opening view.
 class Assistant : public Component {
  public:
   static void Describe(Type<Assistant>& type);
 
-  /// Says the current level's entry of `AssistantText`.
+  /// Says the current level's entry of `AssistantText`. A level that has none shows no panel.
   void ShowAssistant();
-  void Say(std::string_view text);
-  void showPanel();
+  void showPanel() { Panel->SetActive(true); }
   void EnableDisableSkipCinematicButton(bool shown) { skipBtn->SetActive(shown); }
   void SkipCinematic();
 
@@ -23,12 +22,10 @@ class Assistant : public Component {
   Ref<Text> instruction;
   Ref<SceneObject> Panel;
   Ref<SceneObject> skipBtn;
-  float readingTime = 6;  // seconds for which the panel stays at least
 
  private:
   Routine OfferSkip();
   void CheckCinematicSkipButtonStatus();
-  Routine MakeWayForControls();
 };
 
 }  // namespace fm

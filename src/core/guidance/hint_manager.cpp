@@ -71,10 +71,16 @@ const Hint* HintManager::GetHintToReveal() const {
 void HintManager::ShowHintPanel() {
   LogHintEvent("Gameplay:Tap:HintButton");
   UpdateStarsCount();
-  const bool isTaught = TutorialsHandler::Current() == TutorialType::HINT_TUTORIAL;
-  freeStars->SetActive(!isTaught);
-  buyStars->SetActive(!isTaught);
-  if (isTaught) TutorialsHandler::instance->HintTutorialStartHandling();
+  if (TutorialsHandler* tutorials = TutorialsHandler::instance) {
+    if (tutorials->CurrentTutorialIs(TutorialType::HINT_TUTORIAL)) {
+      freeStars->SetActive(false);
+      buyStars->SetActive(false);
+    }
+    tutorials->HintTutorialStartHandling();
+  } else {
+    freeStars->SetActive(true);
+    buyStars->SetActive(true);
+  }
 
   if (Constant::HintCount < Constant::InstructionsCount) {
     Constant::HintCount = Constant::InstructionsCount;
@@ -108,7 +114,9 @@ void HintManager::ReturnToPlay() {
 
 void HintManager::OnFrame() {
   if (!Input().WasBackPressed() || !IsOpen() || StoreMenu::IsOpen()) return;
-  if (TutorialsHandler::Current() == TutorialType::NONE) HideHintPanel();
+  if (TutorialsHandler::Current() != TutorialType::NONE) return;
+  Input().Consume(Key::Escape);  // or the hub would pause the game that this gives back
+  HideHintPanel();
 }
 
 void HintManager::OnDisabled() {

@@ -18,7 +18,6 @@ void InstructionsManager::Describe(Type<InstructionsManager>& type) {
   type.Field("plate", &InstructionsManager::plate);
   type.Field("instructions", &InstructionsManager::instructions);
   type.Field("hintTime", &InstructionsManager::hintTime).AtLeast(0);
-  type.Action("ShowNextInstruction", &InstructionsManager::ShowNextInstruction);
 }
 
 void InstructionsManager::OnStarted() { Constant::HintCount = 0; }
@@ -36,11 +35,6 @@ void InstructionsManager::ShowNextInstruction(int index) {
   if (instructions.empty()) return;
   step = std::clamp(index, 0, static_cast<int>(instructions.size()) - 1);
   ShowTextAtInstruction(instructions[step]);
-}
-
-void InstructionsManager::ReachStep(int index) {
-  reachedStep_ = std::max(reachedStep_, index);
-  if (index > Constant::InstructionsCount) ShowNextInstruction(index);
 }
 
 void InstructionsManager::ShowTextAtInstruction(const std::string& text) {
@@ -63,7 +57,7 @@ void UpdateHintOnPlayerTrigger::Describe(Type<UpdateHintOnPlayerTrigger>& type) 
 
 void UpdateHintOnPlayerTrigger::OnTriggerEntered(Collider& other) {
   if (!other.Object().HasTag(Constant::TAG::PLAYER)) return;
-  GameManager::Instance->mhud->instructionManager->ReachStep(HintIndex);
+  GameManager::Instance->mhud->instructionManager->ShowNextInstruction(HintIndex);
   if (auto* zone = Object().Get<Collider>()) zone->SetEnabled(false);
 }
 

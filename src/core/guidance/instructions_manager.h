@@ -13,12 +13,8 @@ class InstructionsManager : public Component {
   static void Describe(Type<InstructionsManager>& type);
 
   void SetInstructions(std::vector<std::string> steps) { instructions = std::move(steps); }
-  /// Moves to a step and types it. The current step is not typed again, unless it is the first.
+  /// Moves to a step, forwards or back, and types it. The current step is not typed again, unless it is the first.
   void ShowNextInstruction(int index);
-  /// The player has done for good what leads to that step. The line moves on to it, but never back.
-  void ReachStep(int index);
-  /// The furthest step so reached.
-  int ReachedStep() const { return reachedStep_; }
   /// Types any text.
   void ShowTextAtInstruction(const std::string& text);
   /// These two set the line at once.
@@ -33,9 +29,6 @@ class InstructionsManager : public Component {
   Ref<Image> plate;
   std::vector<std::string> instructions;
   float hintTime = 1;  // seconds of typing
-
- private:
-  int reachedStep_ = 0;
 };
 
 /// Shows an instruction step when the player first walks in.

@@ -46,7 +46,6 @@ void HUD::Describe(Type<HUD>& type) {
   type.Field("pauseBtn", &HUD::pauseBtn).Required();
   type.Field("JoyStick", &HUD::JoyStick).Required();
   type.Field("touchControls", &HUD::touchControls).Required();
-  type.Field("untaughtControls", &HUD::untaughtControls);
   type.Field("crouchIcon", &HUD::crouchIcon);
   type.Field("crouchStateSprite", &HUD::crouchStateSprite);
   type.Field("standStateSprite", &HUD::standStateSprite);

@@ -119,6 +119,8 @@ class HUD : public Component {
   void ShowLevelWin();
   void LevelFailed(float delay, LevelFailCase failCase);
   bool HasLevelEnded() const { return isLevelCompleted || hasFailed_; }
+  /// A win or fail screen is up, in either of its forms: the game cannot be paused then.
+  bool IsEndScreenShown() const;
   void showLevelFailPopupMultiplayer();
   void ShowRevivePopup();
   void ShowWaitingBg() { waitingBg->SetActive(true); }
@@ -144,8 +146,6 @@ class HUD : public Component {
 
   Ref<Button> interactButton, dropItemBtn, crouchBtn, jumpBtn, hintsBtn, pauseBtn;
   Ref<SceneObject> JoyStick, touchControls;
-  /// A tutorial shows these only with all the others.
-  std::vector<Ref<SceneObject>> untaughtControls;
   Ref<Image> crouchIcon;
   Picture crouchStateSprite, standStateSprite;
   Ref<SceneObject> HUDITems, energyPanel, economystarspanel, Assistant;

@@ -52,7 +52,7 @@ void HUD::Stun() { GameManager::Instance->stunnModule->Stunned(); }
 void HUD::RefillEnergy() { EnergyManager::Instance->RefillEnergyByDrink(false); }
 
 void HUD::OnPausePressed() {
-  if (HasLevelEnded()) return;
+  if (IsEndScreenShown()) return;
   SoundManager::Click();
   ToggleInventoryTrayCanvas(false);
   JoyStick->SetActive(false);

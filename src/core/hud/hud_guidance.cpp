@@ -8,7 +8,6 @@
 #include "core/state/constant.h"
 #include "core/state/preference_manager.h"
 #include "core/tutorials/tutorials_handler.h"
-#include "core/utility/object_lists.h"
 #include "front_end/energy/energy_meter.h"
 #include "front_end/stock/inventory_tray_canvas.h"
 #include "front_end/store/store_menu.h"
@@ -84,7 +83,6 @@ void HUD::ShowUIElements(const std::vector<HUDElementsID>& elements) {
   ToggleInventoryTrayCanvas(isListed(INVENTORY_TRAY));
   show(STARPANEL, isListed(STARPANEL) || isListed(STORE_BUTTON));
   show(ENERGYREFILLBUTTON, false);  // the player's energy is unlimited
-  SetAllActive(untaughtControls, all);
 }
 
 void HUD::FocusElements(const std::vector<HUDElementsID>& elements) {

@@ -48,6 +48,12 @@ void HUD::LevelFailed(float delay, LevelFailCase failCase) {
            delay);
 }
 
+bool HUD::IsEndScreenShown() const {
+  return std::ranges::any_of(std::initializer_list<const SceneObject*>{LevelWinScreen, LevelWinScreenWithCategory,
+                                                                       LevelFailScreen, LevelFailScreenWithCategory},
+                             &SceneObject::IsActive);
+}
+
 void HUD::ClearScreenForEnding() {
   const GameManager& hub = *GameManager::Instance;
   hub.hintManager->hintPanel->SetActive(false);
@@ -101,7 +107,6 @@ void HUD::RewardUser() {
   Constant::LogDesignEvent("Gameplay:FreeCoinsReceived");
   PreferenceManager::AddCoins(Constant::RewardedforVid);
   AdsManager::Instance()->LoadAd(AdTypes::Rewarded);
-  rewardedPanel_->congratulationText->SetActive(true);
   Toast::Show(fmt::format("{} coins have been awarded to you.", Constant::RewardedforVid), 2);
 }
 

@@ -5,9 +5,7 @@
 #include "core/guidance/instructions_manager.h"
 #include "core/hud/hud.h"
 #include "core/state/constant.h"
-#include "core/state/preference_manager.h"
 #include "core/utility/object_lists.h"
-#include "interaction/inventory/inventory_list.h"
 #include "interaction/items/item_collection.h"
 #include "interaction/locks/chockey_lock_manager.h"
 #include "interaction/locks/door_lock_manager.h"
@@ -49,8 +47,6 @@ void ItemContextPair::Describe(Type<ItemContextPair>& type) {
 void LevelStep::Describe(Type<LevelStep>& type) {
   type.Field("say", &LevelStep::say).Required();
   type.Field("onTaking", &LevelStep::onTaking);
-  type.Field("needs", &LevelStep::needs);
-  type.Field("onDropping", &LevelStep::onDropping);
   type.Field("hint", &LevelStep::hint);
   type.Field("hints", &LevelStep::hints);
 }
@@ -67,7 +63,6 @@ void LevelData::Describe(Type<LevelData>& type) {
   type.Field("steps", &LevelData::steps);
   type.Field("routine", &LevelData::routine);
   type.Field("repeatFrom", &LevelData::repeatFrom).AtLeast(0);
-  type.Field("assistantText", &LevelData::assistantText);
   type.Field("Instructions", &LevelData::Instructions);
   type.Field("giveInstructionInStart", &LevelData::giveInstructionInStart);
   type.Field("contexualHints", &LevelData::contexualHints);
@@ -139,53 +134,20 @@ void LevelData::ImmediateObjectManipulation() {
   SetAllActive(objectsToHideOnStart, false);
 }
 
-bool LevelData::Has(ItemName itemName) const {
-  return std::ranges::count(takenItems_, itemName) + std::ranges::count(usedItems_, itemName) > 0;
-}
-
-template <class Holds>
-std::pair<int, ItemName> LevelData::FurthestStep(Holds holds) const {
-  std::pair<int, ItemName> furthest{0, ItemName{}};
-  for (const auto& [item, step] : itemContextPairs) {
-    const bool lacksMore = step < std::ssize(steps) && !std::ranges::all_of(steps[step].needs, holds);
-    if (holds(item) && !lacksMore && step > furthest.first) furthest = {step, item};
-  }
-  return furthest;
-}
-
-int LevelData::StepForItems() const {
-  return FurthestStep([this](ItemName item) { return Has(item); }).first;
-}
-
-std::optional<ItemName> LevelData::BroughtItemAhead() const {
-  const auto [step, item] =
-      FurthestStep([this](ItemName thing) { return Has(thing) || PreferenceManager::HasItemInStock(thing); });
-  if (step <= StepForItems() || Has(item)) return std::nullopt;
-  return item;
+const ItemContextPair* LevelData::FirstPairFor(ItemName itemName) const {
+  const auto pair = std::ranges::find(itemContextPairs, itemName, &ItemContextPair::itemName);
+  return pair != itemContextPairs.end() ? &*pair : nullptr;
 }
 
 void LevelData::UpdateContextByItem(ItemName itemName) {
-  if (std::ranges::count(takenItems_, itemName) == 0) takenItems_.push_back(itemName);
-  const int step = StepForItems();
-  if (step <= Constant::InstructionsCount) return;
+  const ItemContextPair* pair = FirstPairFor(itemName);
+  if (!pair) return;
   Log::Write("Updating ");
-  Line().ShowNextInstruction(step);
+  Line().ShowNextInstruction(pair->contextToUpdate);
 }
 
 void LevelData::ContextByItemDrop(ItemName itemName) {
-  const int before = StepForItems();
-  std::erase(takenItems_, itemName);
-  const int step = std::max(StepForItems(), Line().ReachedStep());
-  if (step >= before || !GameManager::Instance->canUpdateContext) return;
-
-  Line().ShowNextInstruction(step);
-  const auto meant = std::ranges::find_if(
-      steps, [&](const LevelStep& other) { return std::ranges::count(other.onDropping, itemName) > 0; });
-  if (meant != steps.end()) return Line().ReachStep(static_cast<int>(meant - steps.begin()));
-  // The step's own text names a place where the item no longer is.
-  if (const InventoryItem* item = InventoryList::instance->GetItem(itemName)) {
-    Line().ShowTextAtInstruction(fmt::format("You still need this: {}. Pick it up again.", item->inventoryName));
-  }
+  if (FirstPairFor(itemName)) Line().ShowNextInstruction(Constant::previousInstructionIndex);
 }
 
 ItemCollection* LevelData::CheckForLevelBasedItem(ItemName itemName) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "characters/routine/task_name.h"
 #include "core/guidance/hint.h"
 #include "core/level/lock_info.h"
@@ -13,7 +11,7 @@ class ItemCollection;
 class WayPoint;
 enum class ItemName;
 
-/// Taking this item shows that instruction step.
+/// Taking this item shows that instruction step, and dropping it shows the step before again.
 struct ItemContextPair {
   static void Describe(Type<ItemContextPair>& type);
 
@@ -21,17 +19,14 @@ struct ItemContextPair {
   int contextToUpdate = 0;
 };
 
-/// An instruction step with all that belongs to it, as content writes it.
+/// An instruction step with all that belongs to it, as content writes it: its text, its item context pairs and its
+/// hints.
 struct LevelStep {
   static void Describe(Type<LevelStep>& type);
 
   std::string say;
   /// Taking one of these shows this step.
   std::vector<ItemName> onTaking;
-  /// It waits until the player has all of these as well, so that he may fetch them in any order.
-  std::vector<ItemName> needs;
-  /// Throwing one of these away is no mishap: it shows this step.
-  std::vector<ItemName> onDropping;
   /// Plain hints that cost a star each. They come before `hints`.
   std::vector<std::string> hint;
   std::vector<Hint> hints;
@@ -49,17 +44,12 @@ class LevelData : public Component {
   /// The same at once, for a skipped opening view.
   void ImmediateObjectManipulation();
 
-  /// Moves on to the furthest instruction step that the player has the items for, now that he has this one.
+  /// Shows the step of the first item context pair for this item, if there is one.
   void UpdateContextByItem(ItemName itemName);
-  /// Goes back, if the current step rested on that item, and asks for the item again.
+  /// Shows the step before the last change again, if a pair names this item.
   void ContextByItemDrop(ItemName itemName);
-  /// The item has done its work, so no step goes back for the lack of it.
-  void ContextByItemUse(ItemName itemName) { usedItems_.push_back(itemName); }
   /// The level's own item of that name, or null.
   ItemCollection* CheckForLevelBasedItem(ItemName itemName) const;
-  /// An item waiting in the backpack that would take the player past the first step, so that the first step's
-  /// directions to the level's own would send him the wrong way; none if he brought nothing of use.
-  std::optional<ItemName> BroughtItemAhead() const;
 
   void AddToFavourablePoints(bool favourable) { favourablePoints.push_back(favourable); }
   void RemoveFromFavourablePoints(bool favourable);
@@ -82,8 +72,6 @@ class LevelData : public Component {
   /// After its last task the routine goes round again from this one, counted from 1. With 0 she picks her own.
   int repeatFrom = 0;
 
-  /// What the assistant says as the level opens; empty for nothing.
-  std::string assistantText;
   std::vector<std::string> Instructions;
   bool giveInstructionInStart = false;
   /// By instruction step.
@@ -116,14 +104,7 @@ class LevelData : public Component {
   std::vector<bool> favourablePoints;
 
  private:
-  bool Has(ItemName itemName) const;
-  int StepForItems() const;
-  /// The furthest step whose item the test passes, as long as the step's other needs pass it too.
-  template <class Holds>
-  std::pair<int, ItemName> FurthestStep(Holds holds) const;
-
-  std::vector<ItemName> takenItems_;
-  std::vector<ItemName> usedItems_;
+  const ItemContextPair* FirstPairFor(ItemName itemName) const;
 };
 
 }  // namespace fm

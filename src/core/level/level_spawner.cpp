@@ -12,7 +12,6 @@
 #include "core/loading/loading_screen.h"
 #include "core/state/constant.h"
 #include "core/state/preference_manager.h"
-#include "interaction/inventory/inventory_list.h"
 #include "interaction/locks/chockey_lock_manager.h"
 #include "interaction/locks/door_lock_manager.h"
 #include "interaction/locks/window_lock_manager.h"
@@ -26,23 +25,10 @@ constexpr float kSecuringDelay = 1.5f;  // seconds
 /// From this play of a level on, the remembered entrances are locked as well as trapped.
 constexpr int kPlaysBeforeLocks = 3;
 
-/// An entrance that the level locks itself keeps its one set of planks, and the colour that the instructions name.
+/// A remembered entrance that the level locks itself as well is listed twice, and so locked twice.
 template <class Info>
-void AddMissing(std::vector<Info>& list, const std::vector<Info>& more, int Info::*index) {
-  for (const Info& info : more) {
-    if (std::ranges::count(list, info.*index, index) == 0) list.push_back(info);
-  }
-}
-
-/// The first step, unless the player bought something on the objective screen that takes him further: then the
-/// line tells him where it is, and taking it out moves the steps on as usual.
-void ShowFirstStep(const LevelData& level, InstructionsManager& line) {
-  line.ShowNextInstruction(0);
-  const std::optional<ItemName> brought = level.BroughtItemAhead();
-  const InventoryItem* item = brought ? InventoryList::instance->GetItem(*brought) : nullptr;
-  if (item)
-    line.ShowTextAtInstruction(
-        fmt::format("In your backpack: {}. Take it out: backpack button, or B.", item->inventoryName));
+void Append(std::vector<Info>& list, const std::vector<Info>& more) {
+  list.insert(list.end(), more.begin(), more.end());
 }
 
 }  // namespace
@@ -135,10 +121,9 @@ void LevelSpawner::CreateLevel() {
 
   hub.hintManager->ReplaceContextualHints(level.contexualHints);
   hud.EnableAssistant();
-  if (!level.assistantText.empty()) hud.Assistant->Get<Assistant>()->Say(level.assistantText);
   hud.instructionManager->SetInstructions(level.Instructions);
   PlaceCharacters();
-  if (level.giveInstructionInStart) ShowFirstStep(level, *hud.instructionManager);
+  if (level.giveInstructionInStart) hud.instructionManager->ShowNextInstruction(0);
 
   if (!level.wayPointsData.empty()) hub.wayPointMovement->wayPointsData = level.wayPointsData;
   if (level.isBotMode) {
@@ -173,8 +158,8 @@ void LevelSpawner::TaskToDoWithDelayAfterLevelSpawn() {
   LevelData& level = *currentLevelObject;
   const int plays = hub.enemyAI->CurrentPlayCount();
   if (plays >= kPlaysBeforeLocks) {
-    AddMissing(level.doorsToLock, doorsUsedForPlayerEnterance, &DoorLockInfo::doorIndex);
-    AddMissing(level.windowsToLock, windowsUsedForPlayerEnterance, &WindowLockInfo::windowIndex);
+    Append(level.doorsToLock, doorsUsedForPlayerEnterance);
+    Append(level.windowsToLock, windowsUsedForPlayerEnterance);
   }
   if (plays > 0) {
     hub.doorLockManager->PlaceTrapsNearDoors(doorsUsedForPlayerEnterance);

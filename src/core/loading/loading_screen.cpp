@@ -2,8 +2,6 @@
 
 #include "characters/teacher/enemy_ai.h"
 #include "core/game_manager.h"
-#include "core/guidance/assistant_text.h"
-#include "core/guidance/english_objective.h"
 #include "core/hud/hud.h"
 #include "core/sound/sound_manager.h"
 #include "core/state/constant.h"
@@ -24,8 +22,8 @@ constexpr float kSecondsPerPercent = 0.05f;
 constexpr int kPercentToBeginLoad = 80;
 constexpr float kSceneCheckInterval = 0.5f;  // seconds
 
+/// Every episode's level takes the objective of its number; one beyond the table has none.
 std::string_view Objective() {
-  if (Constant::CurrEP != 1) return AssistantText::Of(Constant::CurrEP, Constant::CurrLevel);
   const auto& objectives = Constant::Levels::levelObjectives;
   const int slot = Constant::CurrLevel - 1;
   return slot >= 0 && slot < std::ssize(objectives) ? objectives[slot] : "";
@@ -47,8 +45,6 @@ void LoadingScreen::Describe(Type<LoadingScreen>& type) {
   type.Field("slots", &LoadingScreen::slots);
   type.Field("recommendedItemsPanel", &LoadingScreen::recommendedItemsPanel);
   type.Field("objectiveText", &LoadingScreen::objectiveText);
-  type.Field("englishText", &LoadingScreen::englishText);
-  type.Field("levelTitle", &LoadingScreen::levelTitle);
   type.Field("typingDuration", &LoadingScreen::typingDuration).AtLeast(0);
   type.Field("PercentageProgress", &LoadingScreen::PercentageProgress);
   type.Field("ProgressBoundary", &LoadingScreen::ProgressBoundary);
@@ -76,10 +72,8 @@ void LoadingScreen::OnEnabled() {
   }
   OnFrame();
   FillSlots();
-  if (levelTitle) levelTitle->text = fmt::format("Level {}", Constant::CurrLevel);
   if (isFake) return;
   Start(UtilityMethods::TypeProceduralText(objectiveText, std::string(Objective()), typingDuration));
-  if (englishText) englishText->text = EnglishObjective(Constant::CurrEP, Constant::CurrLevel);
   Start(Load());
 }
 

@@ -43,8 +43,6 @@ class LoadingScreen : public Component {
   std::vector<RecommendationSlot> slots;
   Ref<SceneObject> recommendedItemsPanel;
   Ref<Text> objectiveText;
-  Ref<Text> englishText;
-  Ref<Text> levelTitle;
   float typingDuration = 4;  // seconds
   Ref<Text> PercentageProgress;
   Ref<SceneObject> ProgressBoundary;

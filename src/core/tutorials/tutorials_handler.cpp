@@ -60,7 +60,6 @@ void Tutorial::Describe(Type<Tutorial>& type) {
   type.Field("tutorialType", &Tutorial::tutorialType).Required();
   type.Field("tutorialText", &Tutorial::tutorialText);
   type.Field("instructionMode", &Tutorial::instructionMode);
-  type.Field("say", &Tutorial::say);
   type.Field("tutorialObjects", &Tutorial::tutorialObjects);
   type.Field("hudElementsToShow", &Tutorial::hudElementsToShow);
   type.Field("hudElementsToFocus", &Tutorial::hudElementsToFocus);
@@ -113,7 +112,6 @@ void TutorialsHandler::StartTutorial(TutorialType type) {
     hud.HideInstructionPanels();
     hud.ShowInstruction(Translated(step->tutorialText), step->instructionMode);
   }
-  if (!step->say.empty()) hud.instructionManager->ShowTextAtInstruction(step->say);
   DirectView(*step);
 }
 

@@ -13,8 +13,6 @@ struct Tutorial {
   TutorialType tutorialType = TutorialType::NONE;
   std::string tutorialText;
   InstructionMode instructionMode = InstructionMode::INSTRUCTION_MESSAGE;
-  /// What the instruction line says meanwhile, in place of the level's own step.
-  std::string say;
   /// Shown while the step runs.
   std::vector<Ref<SceneObject>> tutorialObjects;
   std::vector<HUDElementsID> hudElementsToShow;

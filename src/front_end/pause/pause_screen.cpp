@@ -8,6 +8,7 @@
 #include "core/tutorials/tutorials_handler.h"
 #include "front_end/ads/ads_handler.h"
 #include "platform/audio/audio_system.h"
+#include "platform/input/input.h"
 #include "platform/platform.h"
 #include "platform/ui/canvas.h"
 
@@ -30,6 +31,12 @@ void PauseScreen::OnEnabled() {
   Audio().SetPaused(true);
   Clock().SetScale(0);
   ShowLevelOverlays(false);
+}
+
+void PauseScreen::OnFrame() {
+  if (!Input().WasBackPressed()) return;
+  Input().Consume(Key::Escape);  // or the hub would hear it too, and pause again
+  OnResumePressed();
 }
 
 void PauseScreen::OnDisabled() {
@@ -59,7 +66,7 @@ void PauseScreen::OnResumePressed() {
 void PauseScreen::OnHomePressed() {
   SoundManager::Click();
   Clock().SetScale(1);
-  Audio().SetPaused(false);  // the level's sound comes back under the cover, and fades out over the menu
+  // The level stays silent under the cover; leaving it runs the disable step, which lets the menu's sound play.
   waitBG->SetActive(true);
   Schedule(&PauseScreen::LoadMenu, 2);
 }

@@ -16,6 +16,8 @@ class PauseScreen : public Component {
   void LoadGamePlay();
 
   void OnEnabled() override;
+  /// The back key resumes, as the resume button does.
+  void OnFrame() override;
   void OnDisabled() override;
 
   /// Hidden while paused.

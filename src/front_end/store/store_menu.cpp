@@ -7,6 +7,7 @@
 #include "core/utility/utility_methods.h"
 #include "front_end/store/balances.h"
 #include "front_end/widgets/scale_anim.h"
+#include "platform/input/input.h"
 #include "platform/platform.h"
 #include "platform/ui/text.h"
 
@@ -69,6 +70,12 @@ void StoreMenu::ShowStoreMenu(MenuTab tab) {
     case MenuTab::NONE:
       return;
   }
+}
+
+void StoreMenu::OnFrame() {
+  if (!IsOpen() || !Input().WasBackPressed()) return;
+  Input().Consume(Key::Escape);
+  HideStoreMenu();
 }
 
 void StoreMenu::HideStoreMenu() {

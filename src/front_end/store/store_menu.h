@@ -44,6 +44,8 @@ class StoreMenu : public Component {
 
   void OnCreated() override { Instance = this; }
   void OnStarted() override;
+  /// The back key closes it, and goes no further.
+  void OnFrame() override;
 
   Ref<SceneObject> storeTabsMenu, upperStripPanel, tabsPanel;
   Ref<SceneObject> coinsMenu, starsMenu, energyMenu, energyBtn;

@@ -40,7 +40,7 @@ void Interactable::Press() {
   if (!Accepts()) return OnRefusal();
   OnInteraction();
   Surroundings::PlayClip(usedSound);
-  if (hintIndex > 0) Surroundings::Hud().instructionManager->ReachStep(hintIndex);
+  if (hintIndex > 0) Surroundings::Hud().instructionManager->ShowNextInstruction(hintIndex);
   onUsed.Raise();
 }
 

@@ -31,8 +31,12 @@ class InventoryManager : public Component {
 
   /// Brings one piece of the stock into the level. The caller makes sure that there is one.
   void GetItemFromStock(ItemName itemName);
-  /// Returns to the stock what came from it and is still in a slot.
+  /// Returns to the stock what came from it and is still in a slot, once.
   void CheckForPersistentItemsOnLevelEnd();
+
+  /// Leaving the level in any other way than by its end (the pause screen's Home or Retry, quitting) also returns
+  /// what came from the stock.
+  void OnDisabled() override { CheckForPersistentItemsOnLevelEnd(); }
 
   std::array<Ref<ItemCollection>, kSlotCount> inventoryItems;
   /// May be an item that takes no slot.

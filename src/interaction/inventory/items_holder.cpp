@@ -53,7 +53,6 @@ void ItemsHolder::ApplyItem() {
   const Vec3 angles = followRotation ? point->point->LocalEuler() : Vec3(0);
   const bool isStillUsable = item->ReduceUsability();
 
-  if (LevelData* level = Surroundings::Level()) level->ContextByItemUse(item->itemName);
   placer->ApplyItem(*item, point, true);
   item->PlaySound(SoundType::APPLY_SOUND);
   placer->PlaySound(SoundType::ON_APPLY_SOUND);

@@ -98,7 +98,7 @@ void InteractableItem::OnInteraction() {
 void InteractableItem::UpdateInstructions() const {
   if (hintIndex > 0) {
     if (InstructionsManager* instructions = Surroundings::Hud().instructionManager) {
-      instructions->ReachStep(hintIndex);
+      instructions->ShowNextInstruction(hintIndex);
     } else {
       Logger::Log("Exception at instructions");
     }

@@ -1,6 +1,6 @@
 """What a player hears on the menu, on the way into a level, through it, on from its win screen to the next one and home
 from there: music that is there, no dead gap while a level loads, no step where a scene's sound begins over the last
-one's, and no clipping."""
+one's, and no clipping. Home on the pause screen keeps the level silent until the menu comes."""
 
 import array
 import math
@@ -29,6 +29,7 @@ until visible Continue
 tap Continue
 until visible HUD.OnPausePressed within 30
 tap HUD.OnPausePressed
+print WaitingForMenu
 tap Home
 until scene Menu
 print MenuMusic
@@ -83,15 +84,20 @@ def main(build):
     menu = decibels(mix[2 * RATE * 1:2 * RATE * 4])
     assert -40 < menu < -20, f"the menu's music is at {menu:.1f} dB"
     next_level, home = printed_at(log, "Ambience Sound"), printed_at(log, "MenuMusic")
+    home_pressed = printed_at(log, "WaitingForMenu")
+    under_cover = decibels(between(mix, home_pressed + 0.5, home - 0.1))
+    assert under_cover < -80, f"the level sounds at {under_cover:.1f} dB under the way home"
+    homecoming = decibels(between(mix, home + 1, home + 3))
+    assert -40 < homecoming < -20, f"the menu's music is at {homecoming:.1f} dB after the way home"
     level = decibels(between(mix, next_level + 4, next_level + 6))
     assert -45 < level < -20, f"the next level's first seconds are at {level:.1f} dB"
     # Each comes in over the fading sound of the scene before.
-    for what, start in ("the next level's ambience", next_level), ("the menu's music", home):
+    for what, start in (("the next level's ambience", next_level),):
         rise = rise_at(mix, start)
         assert rise < 3, f"{what} starts with a step of {rise:.1f} dB at {start:.2f} s"
     # The menu's music fades out over the objective screen while the level loads behind it, and meets its ambience;
-    # so do the win screen's music and the level's ambience on the way to the next one, and the level's on the way home.
-    halves = [decibels(mix[RATE * start:RATE * (start + 1)]) for start in range(2, int(seconds * 2))]
+    # so do the win screen's music and the level's ambience on the way to the next one.
+    halves = [decibels(mix[RATE * start:RATE * (start + 1)]) for start in range(2, int(home_pressed * 2))]
     quietest = min(halves)
     assert quietest > -50, f"half a second after {halves.index(quietest) / 2 + 1:.1f} s is at {quietest:.1f} dB"
 

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "core/state/constant.h"
 #include "core/state/preference_manager.h"
 #include "platform/platform.h"
@@ -14,13 +16,16 @@ constexpr float kPatience = 60;
 constexpr float kBetweenTaps = 0.2f;
 constexpr float kCarouselTurns = 0.8f;
 
-/// The button that gets rid of a popup.
+/// The button that gets rid of a popup: what Escape presses (a video's close), a panel's cross, or what Enter presses.
 Button* Dismissal() {
   const std::vector<Button*> buttons = UsableButtons();
-  for (const Key key : {Key::Escape, Key::Enter}) {
-    for (Button* button : buttons) {
-      if (std::ranges::count(button->keys, key) > 0) return button;
-    }
+  const auto takes = [](Key key) {
+    return [key](const Button* button) { return std::ranges::count(button->keys, key) > 0; };
+  };
+  const auto isCross = [](const Button* button) { return button->Object().Name() == "Close"; };
+  for (const auto& dismisses :
+       std::initializer_list<std::function<bool(const Button*)>>{takes(Key::Escape), isCross, takes(Key::Enter)}) {
+    if (const auto found = std::ranges::find_if(buttons, dismisses); found != buttons.end()) return *found;
   }
   return Clock().Scale() == 0 && buttons.size() == 1 ? buttons[0] : nullptr;
 }
