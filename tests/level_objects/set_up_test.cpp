@@ -136,16 +136,17 @@ TEST_F(SetUpTest, ClipsAndTweensCanCallBackByName) {
   EXPECT_FALSE(leaf.IsActive());
 }
 
-// A shake in the parent's space, as a jelly on a tray that is carried: it ends where it stood on the tray.
+// A shake in the parent's space, as a jelly on a tray that is carried: it ends where it stood on the tray. Its
+// speed, not its time, says how long it lasts.
 TEST_F(SetUpTest, AShakeJittersTheLocalPoseAndEndsWhereItBegan) {
   SceneObject& tray = Build(R"({name: Tray, rotation: [0, 90, 0], children: [{name: Jelly, position: [0, 1, 0],
-    ShakeTween: {shakeMagnitude: [0.2, 0.2, 0.2], time: 0.5, speed: 4, EaseType: Linear}}]})");
+    ShakeTween: {shakeMagnitude: [0, 0.3, 0.4], time: 3, speed: 1, EaseType: Linear}}]})");
   SceneObject& jelly = *tray.Find("Jelly");
   RunSeconds(0.2);
   EXPECT_NE(jelly.LocalPosition(), Vec3(0, 1, 0));
-  EXPECT_LT(Distance(jelly.LocalPosition(), Vec3(0, 1, 0)), 0.35f);
+  EXPECT_LT(Distance(jelly.LocalPosition(), Vec3(0, 1, 0)), 0.5f);
   tray.SetPosition({3, 0, 0});
-  RunSeconds(0.4);
+  RunSeconds(0.35);
   EXPECT_EQ(jelly.LocalPosition(), Vec3(0, 1, 0));
   EXPECT_EQ(jelly.Position(), Vec3(3, 1, 0));
 }

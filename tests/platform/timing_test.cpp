@@ -124,5 +124,62 @@ TEST_F(TimingTest, TheNewerTweenWinsAndAShakeEndsWhereItBegan) {
   EXPECT_NEAR(object.Position().x, 3, 0.01f);
 }
 
+// A shake's reach at a moment, as a share of its amount: no axis strays further, and with reach some axis goes a
+// good part of the way.
+TEST_F(TimingTest, AShakeTakesItsTimeFromItsSpeedAndDiesAwayAlongItsEasing) {
+  struct Case {
+    const char* name;
+    Vec3 amount;
+    Tween how;
+    std::vector<std::pair<double, float>> reachAt;  // seconds since the request, reach
+    double overAt = 0;                              // seconds; 0 for a shake that repeats
+  };
+  const Vec3 three{1, 1, 1};
+  const Vec3 five{0, 3, 4};
+  const std::vector<Case> cases = {
+      {"no easing named: steadily", three, {.time = 2}, {{0.5, 0.75}, {1.5, 0.25}}, 2},
+      {"a speed decides the time", five, {.time = 2, .speed = 10}, {{0.25, 0.5}}, 0.5},
+      {"ease-out bounce",
+       three,
+       {.time = 2.75f, .ease = Ease::OutBounce},
+       {{0.5, 0.75f}, {1, 0}, {1.5, 0.25f}, {2, 0}, {2.25, 0.0625f}},
+       2.75},
+      {"loop",
+       five,
+       {.time = 2, .speed = 10, .delay = 0.5f, .loop = TweenLoop::Loop},
+       {{0.25, 0}, {0.75, 0.5f}, {1.25, 0}, {1.75, 0.5f}}},
+      {"ping-pong",
+       three,
+       {.time = 0.5f, .delay = 0.5f, .loop = TweenLoop::PingPong},
+       {{0.25, 0}, {0.75, 0.5f}, {1.25, 0}, {1.75, 0.5f}}},
+  };
+  for (const Case& each : cases) {
+    object.SetPosition(Vec3(0));
+    Tweens().ShakePosition(object, each.amount, each.how);
+    double now = 0;
+    for (const auto& [seconds, reach] : each.reachAt) {
+      RunSeconds(seconds - now);
+      now = seconds;
+      float furthest = 0;
+      for (int axis = 0; axis < 3; ++axis) {
+        const float share = each.amount[axis] == 0 ? 0 : std::abs(object.Position()[axis]) / each.amount[axis];
+        EXPECT_LE(share, reach + 1e-4f) << each.name << " at " << seconds << " s";
+        furthest = std::max(furthest, share);
+      }
+      if (reach > 0.2f) {
+        EXPECT_GT(furthest, reach / 4) << each.name << " at " << seconds << " s";
+      }
+    }
+    if (each.overAt > 0) {
+      RunSeconds(each.overAt - 1.0 / 60 - now);
+      EXPECT_NE(object.Position(), Vec3(0)) << each.name;
+      RunFrames(1);
+      EXPECT_EQ(object.Position(), Vec3(0)) << each.name;
+      EXPECT_FALSE(Tweens().IsTweening(object)) << each.name;
+    }
+    Tweens().Stop(object);
+  }
+}
+
 }  // namespace
 }  // namespace fm

@@ -6,7 +6,6 @@
 #include "core/state/constant.h"
 #include "core/state/preference_manager.h"
 #include "core/tutorials/tutorials_handler.h"
-#include "interaction/items/item_name.h"
 #include "platform/platform.h"
 #include "platform/ui/scroll_area.h"
 #include "platform/ui/text.h"
@@ -58,7 +57,6 @@ void GameplayStockInventory::ShowTutorialStuff() {
     Schedule([this] { inventoryRect->SetPosition({kLockPickScroll, 1}); }, 0.05f);
   }
   if (step == STORE_TUTORIAL || step == ENERGY_TUTORIAL) inventoryRect->SetPosition({0, 1});
-  UpdateChildCells();
 }
 
 void GameplayStockInventory::normalizeInventory() {
@@ -66,11 +64,6 @@ void GameplayStockInventory::normalizeInventory() {
   closeStoreBtn->SetActive(true);
   inventoryRect->horizontal = true;
   inventoryRect->SetPosition({0, 1});
-  UpdateChildCells();
-}
-
-bool GameplayStockInventory::IsBlocked(ItemName item) const {
-  return accessBlocker->IsActiveSelf() && item != ItemName::LOCKPICK && item != ItemName::ENERGY_DRINK;
 }
 
 void GameplayStockInventory::OnMenuShown() {

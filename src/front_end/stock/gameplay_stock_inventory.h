@@ -6,7 +6,6 @@ namespace fm {
 
 class ScrollArea;
 class Text;
-enum class ItemName;
 
 /// The item store inside a level. While it is open the player stands and, outside tutorials, the game runs slowly.
 class GameplayStockInventory : public StockInventoyMenu {
@@ -14,16 +13,15 @@ class GameplayStockInventory : public StockInventoyMenu {
   static void Describe(Type<GameplayStockInventory>& type);
 
   void UpdateCoins();
-  /// Leaves the player only what the tutorial teaches.
+  /// Stops the scrolling, with the cell that the tutorial teaches in the one slot that `accessBlocker` leaves open.
   void ShowTutorialStuff();
   /// Lifts what a tutorial has blocked.
   void normalizeInventory();
-  bool IsBlocked(ItemName item) const;
 
   void OnDisabled() override;
 
   Ref<SceneObject> closeStoreBtn;
-  /// Shown while a tutorial blocks the cells.
+  /// Shown while a tutorial blocks the cells: it covers all but the shelf's first slot and keeps taps from them.
   Ref<SceneObject> accessBlocker;
   Ref<ScrollArea> inventoryRect;
   Ref<Text> coinText;

@@ -44,7 +44,6 @@ void GameplayStockInventoryCell::UpdateCell() {
   coinObject->SetActive(!isInStock);
   itemPrice->Object().SetActive(!isInStock);
   useLabel->SetActive(isInStock);
-  cellBtn->usable = !stock->IsBlocked(cellItem);
 }
 
 void GameplayStockInventoryCell::ChangeButton(const Picture& normal, const Picture& pressed) {

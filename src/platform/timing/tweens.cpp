@@ -24,7 +24,11 @@ struct TweenRunner::Running {
   void Begin() {
     begun = true;
     from = Read();
-    if (shakes) return;
+    if (shakes) {
+      // A shake reaches as far as its amount, so its speed is taken over that length.
+      if (how.speed > 0) how.time = glm::length(to) / how.speed;
+      return;
+    }
     for (int axis = 0; property == Property::Rotation && axis < 3; ++axis) {
       if (std::abs(to[axis]) <= 360) to[axis] = from[axis] + DeltaAngle(from[axis], to[axis]);
     }
@@ -132,9 +136,10 @@ void TweenRunner::Advance(size_t index) {
   const float fraction = over ? 1 : static_cast<float>(running) / tween.how.time;
   if (tween.shakes) {
     const Vec3 noise{jitter_.Float(-1, 1), jitter_.Float(-1, 1), jitter_.Float(-1, 1)};
-    tween.Write(tween.from + tween.to * noise * (1 - fraction));
+    const float reach = 1 - Eased(tween.how.ease.value_or(Ease::Linear), fraction);
+    tween.Write(tween.from + tween.to * noise * reach);
   } else {
-    const float eased = Eased(tween.how.ease, fraction);
+    const float eased = Eased(tween.how.ease.value_or(Ease::OutExpo), fraction);
     tween.Write(glm::mix(tween.from, tween.to, tween.backwards ? 1 - eased : eased));
   }
   if (!over) return;

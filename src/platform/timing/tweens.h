@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/scene/callback.h"
@@ -18,7 +19,8 @@ struct Tween {
   float time = 1;   // seconds
   float speed = 0;  // units or degrees a second; above 0 it decides the time
   float delay = 0;  // seconds before it begins, and before each repeat
-  Ease ease = Ease::OutExpo;
+  /// Unset: a move eases out exponentially, and a shake dies away at a steady rate.
+  std::optional<Ease> ease = {};
   TweenLoop loop = TweenLoop::None;
   bool local = false;     // the target is in the parent's space
   bool realTime = false;  // it ignores the time scale
@@ -38,7 +40,8 @@ class TweenRunner : public System {
   void RotateTo(SceneObject& object, Vec3 degrees, Tween how = {});
   void ScaleTo(SceneObject& object, Vec3 scale, Tween how = {});
 
-  /// Jitters by up to `amount` on each local axis, dying away, and ends where it began.
+  /// Jitters by up to `amount` on each local axis and ends where it began. Its reach falls from `amount` to nothing
+  /// along the easing, so an ease-out bounce settles with bounces. A speed takes the time from the length of `amount`.
   void ShakePosition(SceneObject& object, Vec3 amount, Tween how = {});
   void ShakeRotation(SceneObject& object, Vec3 degrees, Tween how = {});
   void ShakeScale(SceneObject& object, Vec3 amount, Tween how = {});
