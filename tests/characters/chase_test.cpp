@@ -59,6 +59,25 @@ TEST_F(ChaseTest, NoPendingStepWalksHerOutOfACatch) {
   EXPECT_EQ(State(), Attack);
 }
 
+// She turns about the upright alone, to face his view, and steps back only where the view would stand inside her.
+TEST_F(ChaseTest, AtTheCatchSheTurnsToHisViewAndStaysPutUnlessTheViewIsInsideHer) {
+  Begin({TaskName::yawn});
+  RunSeconds(1);
+  SceneObject& her = Teacher().Object();
+  for (const auto& [apart, left] : {std::pair{0.7f, 0.7f}, {0.2f, 0.4f}}) {
+    her.SetEuler({4, 30, 2});
+    Hub().player->SetPosition(her.Position() + Vec3(1, 0, 0) * apart);
+    const Vec3 place = her.Position();
+    Teacher().onLevelFailed();
+    const Vec3 gap = Flat(Hub().playerCam->Parent()->Position() - her.Position());
+    EXPECT_NEAR(Length(gap), left, 0.05f) << apart;
+    EXPECT_EQ(Distance(Flat(place), Flat(her.Position())) > 0.01f, apart < 0.4f) << apart;
+    EXPECT_NEAR(AngleBetween(her.Forward(), Normalized(gap)), 0, 5) << apart;
+    EXPECT_NEAR(SignedAngle(her.Euler().x), 4, 0.5f) << apart;
+    EXPECT_NEAR(SignedAngle(her.Euler().z), 2, 0.5f) << apart;
+  }
+}
+
 TEST_F(ChaseTest, AnOrderedChaseFindsHimAnywhere) {
   Begin();
   PutPlayerAt("Bathroom/Centre");

@@ -136,11 +136,12 @@ TEST_F(PlayerTest, CrouchingLowersAndSlowsHimUntilHeStandsUp) {
   RunSeconds(1);
   EXPECT_LT(Hub().playerCam->Position().y, 0.8f);
   EXPECT_NEAR(MetresInASecond(), 1.95f, 0.1f);
-  // The sprint button's burst is for a standing player.
-  for (const bool isPressed : {true, false}) {
-    isPressed ? Movement().SprintStart() : Movement().SprintEnd();
-    EXPECT_NEAR(MetresInASecond(), 1.95f, 0.1f) << isPressed;
-  }
+  // The sprint button sets his speed crouched too, up to the sprint's; it falls back to the crouched pace, no lower.
+  Movement().SprintStart();
+  EXPECT_NEAR(MetresInASecond(), 5.65f, 0.15f);
+  Movement().SprintEnd();
+  RunSeconds(4);
+  EXPECT_NEAR(MetresInASecond(), 1.95f, 0.1f);
   Movement().ToggleCrouchMode();
   RunSeconds(1);
   EXPECT_NEAR(Hub().playerCam->Position().y, eyes, 0.02f);
@@ -160,29 +161,30 @@ TEST_F(PlayerTest, ASprintEndsWithItsBarWhichThenRefills) {
   EXPECT_EQ(button.eneryFiller->fill, 1);
 }
 
-// A crouched player who holds it only walks, and sounds and tires as a walker does; standing up, he runs.
-TEST_F(PlayerTest, TheSprintButtonSoundsAndTiresOnlyWhileHeRuns) {
+// Crouched or not, a press with stamina left sounds the run, and the bar drains while his sprint is on.
+TEST_F(PlayerTest, TheSprintButtonSoundsAndTiresWhileTheSprintIsOn) {
   Sprint& button = *Scenes().Find<Sprint>(Search::All);
   button.Object().SetActive(true);
   const SoundManager& sounds = *SoundManager::instance;
   const auto panting = [&] { return sounds.efxSource->IsPlaying() && sounds.efxSource->clip == sounds.RUNNING; };
-  const float& stamina = button.eneryFiller->fill;
+  float& stamina = button.eneryFiller->fill;
   Movement().ToggleCrouchMode();
-  button.eneryFiller->fill = 0.5f;
   RunSeconds(0.5);
+  stamina = 0;
   button.onDown();
-  RunSeconds(1);
-  EXPECT_FALSE(panting());
-  EXPECT_GT(stamina, 0.6f);
-  for (const bool isCrouched : {false, true}) {
-    Movement().ToggleCrouchMode();
+  RunFrames(1);
+  EXPECT_FALSE(panting() || Movement().isSprint);
+  button.onUp();
+
+  stamina = 0.5f;
+  for (const bool isHeld : {true, false}) {
+    isHeld ? button.onDown() : button.onUp();
     RunSeconds(0.3);
     const float before = stamina;
     RunSeconds(0.5);
-    EXPECT_EQ(panting(), !isCrouched) << isCrouched;
-    EXPECT_EQ(stamina < before, !isCrouched) << isCrouched;
+    EXPECT_EQ(panting(), isHeld) << isHeld;
+    EXPECT_EQ(stamina < before, isHeld) << isHeld;
   }
-  button.onUp();
 }
 
 // His steps follow the ground that he covers, whatever he holds, and stop when he does.
@@ -204,6 +206,8 @@ TEST_F(PlayerTest, HisStepsKeepToHisPace) {
     RunSeconds(1);
     if (way.isHeldStill) Hub().playerController->StopPlayerMovement();
     if (way.isSprintHeld) Movement().SprintStart();
+    // Crouched, he walks once the button's burst of speed has died away.
+    if (way.isSprintHeld && way.isCrouched) RunSeconds(7);
     Input().SetKey(Key::W, way.isStickHeld);
     const Vec3 start = Hub().player->Position();
     int steps = 0;

@@ -133,13 +133,12 @@ TEST_F(RoutineTest, HitsWhileSheRelaxesDoNotKeepHerOnTheLounger) {
   EXPECT_GT(Distance(HerPlace(), lounger), 2);
 }
 
-TEST_F(RoutineTest, TheWarningOfHerVisitCanStillBeReadByAPlayerWhoWasBusy) {
+TEST_F(RoutineTest, SheSetsOffToVisitThePlayerWithoutAWord) {
   Begin({SitOnSofa5});
   SendHerToThePlayer();
-  const Opacity& warning = *Named("Toast/Plate").Get<Opacity>();
-  EXPECT_GT(warning.alpha, 0.9f);
-  RunSeconds(4);
-  EXPECT_GT(warning.alpha, 0.5f);
+  EXPECT_TRUE(Day().isMovingToPlayer);
+  RunSeconds(1);
+  EXPECT_EQ(Named("Toast/Plate").Get<Opacity>()->alpha, 0);
 }
 
 TEST_F(RoutineTest, InBotModeSheRoamsOnAfterPointsAndAfterAHit) {

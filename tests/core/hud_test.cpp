@@ -192,7 +192,7 @@ TEST_F(HudTest, AToastCoversNoControlInAnyShapeOfWindow) {
   for (const Vec2 screen : {Vec2(1280, 720), Vec2(960, 720), Vec2(1680, 720), Vec2(2560, 1440)}) {
     SCOPED_TRACE(screen.x / screen.y);
     Input().SetScreenSize(screen);
-    Toast::Show("Mordra is coming to look for you. Move!", 3);
+    Toast::Show("Mordra is not in range", 3);
     RunFrames(1);
     const Area toast = BoxOf(Named("Toast/Plate")).Bounds();
     EXPECT_TRUE(Area::Around(screen / 2.0f, screen).Within(toast) == toast);

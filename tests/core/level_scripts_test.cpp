@@ -30,6 +30,25 @@ TEST_F(LevelScripts, ACheckPointWinsForThePlayerOnlyAndFlashesASecondLater) {
   EXPECT_TRUE(flash.IsActive());
 }
 
+TEST_F(LevelScripts, AFinishWinsFiveSecondsAfterTheNeighborWalksInWhileItsMarkIsShown) {
+  Begin();
+  SceneObject& mark = Build("{name: Mark}");
+  Surround(*Hub().player, "Finish: {reached: Mark}");
+  RunSeconds(6);
+  EXPECT_FALSE(IsWon());
+  mark.SetActive(false);
+  SceneObject& finish = Surround(*Hub().neighbor, "Finish: {reached: Mark}");
+  RunSeconds(6);
+  EXPECT_FALSE(IsWon());
+  finish.Destroy();
+  mark.SetActive(true);
+  Surround(*Hub().neighbor, "Finish: {reached: Mark}");
+  RunSeconds(4.5f);
+  EXPECT_FALSE(IsWon());
+  RunSeconds(1);
+  EXPECT_TRUE(IsWon());
+}
+
 TEST_F(LevelScripts, AnIntruderThatBumpsIntoHerFailsTheLevel) {
   Begin();
   Build("{name: Ball, SphereCollider: {radius: 0.2}, RigidBody: {}, Intruder: {}}")

@@ -69,7 +69,8 @@ TEST_F(FittingsTest, ADoorSwingsAwayFromThePlayer) {
   }
 }
 
-TEST_F(FittingsTest, ATapGoesOnlyToWhatIsUnderViewNow) {
+// Of what was under view before, only the throw at her outlasts the look away.
+TEST_F(FittingsTest, ATapGoesToWhatIsUnderViewNowAndToTheThrowStillBound) {
   const ItemCollection& apple = Collect(AddItem("fruit"));
   SceneObject& door = Add("{BoxCollider: {}, DoorManual: {}}");
   SceneObject& teacher = Add("{BoxCollider: {}}");
@@ -83,7 +84,7 @@ TEST_F(FittingsTest, ATapGoesOnlyToWhatIsUnderViewNow) {
   RunSeconds(0.5);
   EXPECT_FALSE(drawer.Get<InteractableItem>()->isInteractable);
   EXPECT_FALSE(door.Get<DoorManual>()->isOpen);
-  EXPECT_TRUE(apple.IsCarried());
+  EXPECT_FALSE(apple.IsCarried());
 }
 
 TEST_F(FittingsTest, ACupboardAdoptsItsPlaceholder) {
@@ -173,8 +174,15 @@ TEST_F(FittingsTest, TheHorseRocksUntilItIsStopped) {
     RunSeconds(0.2);
     return AngleBetween(before, horse.Object().Rotation()) > 1;
   };
+  const auto pitch = [&] { return SignedAngle(horse.Object().LocalEuler().x); };
+  const float rest = pitch();
   horse.OnInteraction();
-  RunSeconds(4.3);
+  // To the first tilt and back, then to the second and back, and on.
+  for (const float tilt :
+       {horse.HorseRotationValue.x, rest, horse.HorseRotationValue2.x, rest, horse.HorseRotationValue2.x}) {
+    RunSeconds(1);
+    EXPECT_NEAR(pitch(), tilt, 1.5f);
+  }
   EXPECT_TRUE(isRocking());
   horse.OnInteraction();
   EXPECT_FALSE(isRocking());

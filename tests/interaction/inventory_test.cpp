@@ -1,10 +1,13 @@
 #include "characters/player/player_controller.h"
+#include "core/hud/hud.h"
 #include "core/state/preference_manager.h"
 #include "interaction/inventory/inventory_list.h"
 #include "interaction/inventory/items_holder.h"
 #include "interaction/items/trap_placement.h"
 #include "interaction_test.h"
+#include "platform/audio/audio_source.h"
 #include "platform/physics/physics_world.h"
+#include "platform/ui/button.h"
 
 namespace fm {
 namespace {
@@ -22,6 +25,18 @@ TEST_F(InventoryTest, AFullTrayGivesWayEvenWhenTheHandHoldsSomethingElse) {
   EXPECT_EQ(Inventory().GetItemAtIndex(3), &hammer);
   EXPECT_TRUE(glue.Object().IsActive());
   EXPECT_TRUE(ladder.Object().IsActive());
+}
+
+// The selection moves a slot down with each drop, and a hand-only item then makes room at the slot below.
+TEST_F(InventoryTest, ADropMovesTheSelectionOneSlotDown) {
+  for (const char* name : {"salt", "saw", "pin"}) Collect(AddItem(name));
+  ASSERT_EQ(Inventory().selectedItemIndex, 2);
+  for (const int left : {1, 0, 0}) {
+    Surroundings::Hands().DropCurrentItem(true, 0);
+    EXPECT_EQ(Inventory().selectedItemIndex, left);
+    EXPECT_FALSE(Surroundings::Hud().dropItemBtn->usable);
+    Inventory().SelectItem(left);
+  }
 }
 
 TEST_F(InventoryTest, ASelectionDuringTheSwingStaysInHand) {
@@ -68,6 +83,12 @@ TEST_F(InventoryTest, ATrapIsNeverArmedWhileItIsCarried) {
   RunSeconds(1.1);
   EXPECT_TRUE(trap.CanDamage);
   EXPECT_TRUE(trap.MordraDetection->IsActive());
+
+  // What he hears of it is his own hurt.
+  RunSeconds(1);
+  trap.MarkBearTrapUsed();
+  RunFrames(1);
+  EXPECT_FALSE(trap.CanDamage || trap.isInteractable || trap._audioSource->IsPlaying());
 }
 
 TEST_F(InventoryTest, AThrowIsAsFastAtAnyFrameRate) {

@@ -38,7 +38,7 @@ TEST_F(PlacerTest, OnlyTheDesiredItemSpringsThePrank) {
   EXPECT_FALSE(Named("Lost").IsActive());
 }
 
-TEST_F(PlacerTest, ItsTooltipGoesOnceItHasDoneItsWork) {
+TEST_F(PlacerTest, ItsTooltipShowsWheneverItIsUnderView) {
   SceneObject& bowl = AddPrank();
   bowl.Get<LevelBasedItemPlacer>()->hasToolTip = true;
   bowl.Get<LevelBasedItemPlacer>()->toolTipTex = "Her breakfast";
@@ -50,6 +50,8 @@ TEST_F(PlacerTest, ItsTooltipGoesOnceItHasDoneItsWork) {
   TapInteract();
   RunSeconds(2);
   Present(bowl);
+  EXPECT_TRUE(box.IsActive());
+  Present(Add("{BoxCollider: {}}"));
   EXPECT_FALSE(box.IsActive());
 }
 

@@ -41,17 +41,20 @@ TEST_F(OwnButtonTest, APressRunsOnceHoweverOftenTheCameraHasEntered) {
   EXPECT_FALSE(door.Find("OwnButton")->IsActive());
 }
 
-TEST_F(OwnButtonTest, TheInteractKeyPressesItOnlyWhileItIsLookedAt) {
+// Wherever he looks, as long as his camera is in its zone; the mouse's click stays the interact button's.
+TEST_F(OwnButtonTest, ItsKeyPressesItWhileTheCameraIsInItsZone) {
   SceneObject& object = AddObject("Interactable", "objectsToEnable: A, objectsEnableTime: 0");
-  Bring(Hub().player, kSpot + kRight * 2.0f);
-  for (const bool looks : {false, true}) {
+  for (const bool inside : {false, true}) {
+    inside ? Bring(Hub().player, kSpot + kRight * 2.0f) : SendAway(Hub().player);
     const SceneObject& eye = *Hub().playerCam;
-    object.Find("Target")->SetPosition(eye.Position() + eye.Forward() * (looks ? 1.0f : -1.0f));
+    object.Find("Target")->SetPosition(eye.Position() - eye.Forward());
     RunFrames(3);
-    Input().SetKey(Key::E, true);
-    Input().SetKey(Key::E, false);
-    RunFrames(5);
-    EXPECT_EQ(object.Find("A")->IsActive(), looks);
+    for (const Key key : {Key::Click, Key::E}) {
+      Input().SetKey(key, true);
+      Input().SetKey(key, false);
+      RunFrames(5);
+      EXPECT_EQ(object.Find("A")->IsActive(), inside && key == Key::E) << inside;
+    }
   }
 }
 

@@ -73,6 +73,7 @@ void MovementController::OnCreated() {
 void MovementController::SelectMode(const CharacterProperties& mode) {
   properties_ = &mode;
   isCompleted_ = false;
+  isBodySettled_ = false;
 }
 
 void MovementController::ToggleCrouchMode() {
@@ -102,6 +103,7 @@ void MovementController::SetSprint(bool isOn, float speed, float forward) {
 
 void MovementController::OnFrame() {
   if (!isCompleted_) EaseIntoMode();
+  if (!isBodySettled_) EaseBody();
   if (isActive) {
     const Vec3 input = ReadInput();
     AnimateWalk(input);
@@ -113,19 +115,24 @@ void MovementController::OnFrame() {
 void MovementController::EaseIntoMode() {
   const CharacterProperties& mode = *properties_;
   const float fraction = lerpSpeed * Clock().Delta();
+  movementSpeed = Lerp(movementSpeed, mode.movementSpeed, fraction);
+  ROTATE_SPEED = Lerp(ROTATE_SPEED, mode.turningSpeed, fraction);
+  isCompleted_ = std::abs(mode.movementSpeed - movementSpeed) < 0.01f;
+  SceneObject& model = player_->playerModelController->Object();
+  model.SetLocalPosition(Flat(model.LocalPosition()) + kUp * mode.characterModelYPOS);
+}
+
+// Apart from the speed: standing up lifts the speed to the upright least at once, and would leave his body and view
+// crouched if they stopped with it.
+void MovementController::EaseBody() {
+  const CharacterProperties& mode = *properties_;
+  const float fraction = lerpSpeed * Clock().Delta();
   const float growth = Lerp(mover_->height, mode.colliderHeight, fraction) - mover_->height;
   mover_->height += growth;
   mover_->center.y += growth / 2;
   mover_->radius = Lerp(mover_->radius, mode.colliderRadius, fraction);
   for (SceneObject* part : headParts) part->SetLocalPosition(part->LocalPosition() + kUp * growth);
-  movementSpeed = Lerp(movementSpeed, mode.movementSpeed, fraction);
-  ROTATE_SPEED = Lerp(ROTATE_SPEED, mode.turningSpeed, fraction);
-  // The speed alone would not tell: it is clamped to the new mode's at once when he stands up.
-  isCompleted_ = std::abs(mode.colliderHeight - mover_->height) < 0.005f &&
-                 (isSprinting || std::abs(mode.movementSpeed - movementSpeed) < 0.01f);
-
-  SceneObject& model = player_->playerModelController->Object();
-  model.SetLocalPosition(Flat(model.LocalPosition()) + kUp * mode.characterModelYPOS);
+  isBodySettled_ = std::abs(mode.colliderHeight - mover_->height) < 0.005f;
 }
 
 Vec3 MovementController::ReadInput() const {
@@ -171,12 +178,10 @@ void MovementController::RampSpeed(bool isMoving) {
   player_->playerSoundsHandler->Toggle_Sprint_Audio(isFleeing && movementSpeed > kPantingSpeed);
   movementSpeed += (isFleeing ? speedLerpValue : -speedLerpValue) * Clock().Delta();
 
-  // Crouched or weak he keeps to the pace of his mode, which the sprint button would otherwise raise for a while.
   float least = originalSpeed;
-  float most = sprintSpeed;
-  if (isCrouching) least = most = crouchedCharacterProperties.movementSpeed;
-  if (isWeak) least = most = lowEnergyModeProperties.movementSpeed;
-  movementSpeed = std::min(std::max(movementSpeed, least), most);
+  if (isCrouching) least = crouchedCharacterProperties.movementSpeed;
+  if (isWeak) least = lowEnergyModeProperties.movementSpeed;
+  movementSpeed = std::min(std::max(movementSpeed, least), sprintSpeed);
 }
 
 void MovementController::Jump() {

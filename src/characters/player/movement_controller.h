@@ -83,6 +83,7 @@ class MovementController : public Component {
  private:
   void SelectMode(const CharacterProperties& mode);
   void EaseIntoMode();
+  void EaseBody();
   void SetSprint(bool isOn, float speed, float forward);
   Vec3 ReadInput() const;
   void AnimateWalk(Vec3 input);
@@ -101,8 +102,9 @@ class MovementController : public Component {
   Ref<CharacterMover> mover_;
   Ref<SceneObject> turningBody_;
   const CharacterProperties* properties_ = &normalCharacterProperties;
-  Vec3 heading_{0};  // where the body is turning to; zero when it is not
-  bool isCompleted_ = false;
+  Vec3 heading_{0};           // where the body is turning to; zero when it is not
+  bool isCompleted_ = false;  // the speed has settled on the mode's
+  bool isBodySettled_ = false;
   bool isCrouch_ = false;
   bool canJump_ = true;
   bool canSprint_ = true;

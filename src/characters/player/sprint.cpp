@@ -52,8 +52,8 @@ void Sprint::onDown() {
   }
   if (!IsInMatch()) DisableTutorial();
   if (eneryFiller->fill <= 0) return;
+  SoundTheRun(true);
   SprintStart();
-  SoundTheRun(IsRunPaced());
 }
 
 void Sprint::onUp() {
@@ -62,21 +62,13 @@ void Sprint::onUp() {
   SprintEnd();
 }
 
-bool Sprint::IsRunPaced() const { return isHeld_ && (IsInMatch() || !controller || controller->IsRunPaced()); }
-
-// He may crouch or stand up while he holds it.
-void Sprint::OnFrame() {
-  if (isHeld_ && IsRunPaced() != isSounding_) SoundTheRun(!isSounding_);
-}
-
 void Sprint::SoundTheRun(bool isOn) {
   if (isOn) {
     SoundManager::Play(SoundManager::SoundEfect::RUNNING);
-  } else if (isSounding_ && SoundManager::instance) {
+  } else if (SoundManager::instance) {
     SoundManager::instance->StopSound(SoundManager::SoundEfect::RUNNING);
   }
   if (auto* breath = Object().Get<AudioSource>()) breath->SetEnabled(isOn);
-  isSounding_ = isOn;
 }
 
 // A button that vanishes under the finger must not leave him running.
@@ -104,8 +96,13 @@ void Sprint::OnFixedStep() {
 }
 
 void Sprint::ChangeStamina() {
-  eneryFiller->fill = Clamp01(eneryFiller->fill + (IsRunPaced() ? -kDrain : kRefill));
-  if (eneryFiller->fill == 0) onUp();
+  eneryFiller->fill = Clamp01(eneryFiller->fill + (IsSprinting() ? -kDrain : kRefill));
+  if (eneryFiller->fill != 0) return;
+  if (controller) controller->isSprint = false;
+  onUp();
 }
+
+// In a match the avatar runs on a controller of its own, so the button's hold stands for it.
+bool Sprint::IsSprinting() const { return IsInMatch() || !controller ? isHeld_ : controller->isSprint; }
 
 }  // namespace fm

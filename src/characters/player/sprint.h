@@ -7,7 +7,7 @@ namespace fm {
 class Image;
 class MovementController;
 
-/// The sprint button and its stamina bar, which drains while the button is held and fills while it is not.
+/// The sprint button and its stamina bar, which drains while the player's sprint is on and fills while it is not.
 class Sprint : public Component {
  public:
   static void Describe(Type<Sprint>& type);
@@ -19,7 +19,6 @@ class Sprint : public Component {
   void DisableTutorial();
 
   void OnStarted() override;
-  void OnFrame() override;
   void OnFixedStep() override;
   void OnDisabled() override;
 
@@ -33,14 +32,13 @@ class Sprint : public Component {
   bool isSprintTutorial = false;
 
  private:
-  /// Held, and moving him at a run: a crouched or weak player who holds it only walks, and neither pants nor tires.
-  bool IsRunPaced() const;
+  /// The bar drains while this holds.
+  bool IsSprinting() const;
   void SoundTheRun(bool isOn);
   void ChangeStamina();
 
   unsigned dueSteps_ = 0;  // a bit for each recent step whose change of stamina is still to come
   bool isHeld_ = false;
-  bool isSounding_ = false;
 };
 
 }  // namespace fm

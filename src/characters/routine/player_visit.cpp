@@ -5,15 +5,13 @@
 #include "characters/teacher/neighbour_controller.h"
 #include "core/game_manager.h"
 #include "core/hud/hud.h"
-#include "front_end/widgets/toast.h"
 #include "level_objects/teacher/animation_events.h"
 #include "platform/navigation/nav_agent.h"
 
 namespace fm {
 namespace {
 
-constexpr float kNearEnough = 5;   // metres along her path
-constexpr float kWarningTime = 6;  // seconds: long enough to be read by a player who was busy aiming
+constexpr float kNearEnough = 5;  // metres along her path
 
 }  // namespace
 
@@ -32,8 +30,7 @@ bool PlayerVisit::IsDue() const {
 
 void PlayerVisit::Start() {
   routine_.isMovingToPlayer = true;
-  // She heads for where he is now, so a player who is told can get away, and one who waits in hiding must be told.
-  Toast::Show("Mordra is coming to look for you. Move!", kWarningTime);
+  // She heads for where he is now.
   routine_.StopRoutines();
   routine_.ForgetObservedItem();
   routine_.enemyAnimationEvents->DisableAllHoldingItems();

@@ -82,11 +82,12 @@ bool LineOfSight::canSeePlayer(const SceneObject* player) const {
     Logger::Log(CentralVariables::isLocalMultiplayer ? "Multiplayer Target is null.." : "Target is null..");
     return false;
   }
+  // In a bot match what she must see is the intruder's collar, a trigger round his sight point.
+  const bool isBotMatch = CentralVariables::GAME_TYPE != gType::single;
   const Vec3 eyes = pointForRaycast->Position();
   const auto hit = Physics().Raycast({eyes, Normalized(point->Position() - eyes)}, kSightRange, layerContainingObjects,
-                                     Triggers::Ignore);
-  const bool sees =
-      hit && (hit->Object().HasTag(Constant::TAG::PLAYER) || hit->Object().HasTag(Constant::TAG::PlayerTrigger));
+                                     isBotMatch ? Triggers::Hit : Triggers::Ignore);
+  const bool sees = hit && hit->Object().HasTag(isBotMatch ? Constant::TAG::PlayerTrigger : Constant::TAG::PLAYER);
   Logger::Log(sees ? "Raycast player pe par gae hai" : "Raycast nahi gae hai");
   return sees;
 }

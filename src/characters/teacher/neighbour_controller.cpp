@@ -33,6 +33,7 @@ constexpr float kTrailEnd = 1;
 /// She stops at arm's length, so that she never runs through him between two steps.
 constexpr float kArmsLength = 0.9f;
 constexpr float kCalmStoppingDistance = 0.2f;
+constexpr float kCatchTurn = 0.2f;  // of the way to facing him, for each second of the frame
 
 /// Her path ends on the floor nearest him, which lies a little off him where he stands by a fence, a wall or a hedge.
 /// She stops at arm's length from him, and so nearer that end, or else she would halt out of reach and never catch.
@@ -153,6 +154,7 @@ bool NeighbourController::ChaseStep() {
 
   if (Distance(Object().Position(), target->Position()) <= StoppingDistance) {
     Log::Write("Should Level Fail.");
+    TurnTowards(CentralVariables::isLocalMultiplayer && target->ChildCount() > 0 ? target->Child(0) : *target);
     isAlert = false;
     if (!GameManager::Instance->mhud->isLevelCompleted) {
       onLevelFailed();
@@ -164,6 +166,12 @@ bool NeighbourController::ChaseStep() {
   Log::Write(fmt::format("Player escaped and not showing.__{:.2f}", NavAgent->RemainingDistance()));
   OnPlayerEscapeTheRange();
   return false;
+}
+
+void NeighbourController::TurnTowards(const SceneObject& figure) {
+  const Vec3 gap = Flat(figure.Position() - Object().Position());
+  if (Length(gap) < 0.01f) return;
+  Object().SetRotation(Slerp(Object().Rotation(), LookRotation(Normalized(gap)), kCatchTurn * Clock().Delta()));
 }
 
 void NeighbourController::onLevelFailed() { CatchPlayer(*this); }
@@ -215,7 +223,8 @@ bool NeighbourController::CheckIfPlayerEscapeTheRange() {
 bool NeighbourController::isPlayerVisible() const {
   if (!target) return false;
   const Vec3 feet = Object().Position();
-  const auto hit = Physics().Raycast({feet + kUp * 1.4f, Normalized(target->Position() + kUp * 0.1f - feet)}, 15);
+  const auto hit = Physics().Raycast({feet + kUp * 1.4f, Normalized(target->Position() + kUp * 0.1f - feet)}, 15,
+                                     PhysicsWorld::DefaultLayers(), Triggers::Ignore);
   return hit && hit->Object().HasTag(Constant::TAG::PLAYER);
 }
 

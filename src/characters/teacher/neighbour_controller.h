@@ -88,6 +88,8 @@ class NeighbourController : public Component {
   Routine chasePlayer();
   /// False once the chase is over.
   bool ChaseStep();
+  /// The turn of the catch: a small part of the way towards facing him on the flat.
+  void TurnTowards(const SceneObject& figure);
   void HaltFor(float resumeTime, float sightResetTime);
 
   RoutineId chase_{};

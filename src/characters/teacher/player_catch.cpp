@@ -26,20 +26,23 @@ namespace fm {
 namespace {
 
 constexpr float kScoldingTime = 4;  // seconds
-/// Any nearer, and her lunge would pass through the camera.
-constexpr float kLeastDistance = 1.05f;
+/// Metres from her middle to the front of her body, with the view's nearest plane.
+constexpr float kBodyDepth = 0.4f;
 constexpr int kNoVisitSoon = 5000;  // seconds
 
 void TurnToEachOther(NeighbourController& teacher) {
   if (Camera* camera = teacher.playerCam->Get<Camera>()) camera->SetEnabled(true);
   SceneObject& view = *teacher.playerCam->Parent();
+  Tweens().RotateTo(view, ToEuler(LookRotation(teacher.face->Position() - view.Position())), {.time = 0.5f});
   SceneObject& figure = teacher.Object();
   const Vec3 gap = Flat(view.Position() - figure.Position());
-  const Vec3 facing = Length(gap) > 0.05f ? Normalized(gap) : figure.Forward();
+  if (Length(gap) < 0.01f) return;
   Tweens().Stop(figure);
-  figure.SetRotation(LookRotation(facing));
-  figure.SetPosition(figure.Position() - facing * std::max(kLeastDistance - Length(gap), 0.0f));
-  Tweens().RotateTo(view, ToEuler(LookRotation(teacher.face->Position() - view.Position())), {.time = 0.5f});
+  Vec3 angles = figure.Euler();
+  angles.y = ToEuler(LookRotation(Normalized(gap))).y;
+  figure.SetEuler(angles);
+  // A view inside her would see her from within.
+  if (Length(gap) < kBodyDepth) figure.SetPosition(figure.Position() - Normalized(gap) * (kBodyDepth - Length(gap)));
 }
 
 void EndBotMatch(NeighbourController& teacher) {

@@ -52,7 +52,8 @@ REGISTER_COMPONENT(Finish);
 void Finish::Describe(Type<Finish>& type) { type.Field("reached", &Finish::reached).Required(); }
 
 void Finish::OnTriggerEntered(Collider& other) {
-  if (other.HasTag(Constant::TAG::ENEMY) && reached->IsActiveSelf()) Start(End());
+  // She is known here by the name of the solid part of her, which no other figure carries.
+  if (other.Object().Name() == "Neighbor" && reached->IsActiveSelf()) Start(End());
 }
 
 Routine Finish::End() {

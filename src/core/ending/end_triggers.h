@@ -34,7 +34,8 @@ class CheckPoint : public Component {
   void EnableCam() { flashCam->SetActive(true); }
 };
 
-/// Wins five seconds after the teacher has walked in, if `reached` is shown as it does.
+/// Wins five seconds after the object named "Neighbor", the teacher's body, has walked in, if `reached` is shown as it
+/// does.
 class Finish : public Component {
  public:
   static void Describe(Type<Finish>& type);

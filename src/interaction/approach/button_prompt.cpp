@@ -1,18 +1,16 @@
-#include "characters/player/player_controller.h"
 #include "core/hud/hud.h"
 #include "interaction/approach/interactable.h"
 #include "interaction/surroundings.h"
-#include "interaction/view/interaction_with_view.h"
-#include "platform/physics/physics_world.h"
+#include "platform/physics/collider.h"
 #include "platform/platform.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/text.h"
 
 namespace fm {
 
-/// Goes on the canvas of an object's own button, which lies over the HUD's interact button. The canvas shows only while
-/// the player has control and looks at `target`, so that a zone that reaches through a wall, or overlaps another or a
-/// door, takes no press that was meant for something else.
+/// Goes on the canvas of an object's own button, which lies over the HUD's interact button. The canvas shows while the
+/// button does, that is while the player's camera is in the zone, and the HUD's controls are up. `target` marks what
+/// the button is for.
 class ButtonPrompt : public Component {
  public:
   static void Describe(Type<ButtonPrompt>& type) {
@@ -34,9 +32,8 @@ class ButtonPrompt : public Component {
   void OnFrame() override {
     // A spent target must not hide what it has uncovered.
     target->SetActive(zone->IsEnabled());
-    const bool isRefusing = owner_ && !owner_->Accepts();
-    canvas_->SetEnabled(zone->IsEnabled() && (button->IsActive() || isRefusing) && IsLookedAt());
-    if (canvas_->IsEnabled()) label->text = isRefusing ? refusal : text;
+    canvas_->SetEnabled(zone->IsEnabled() && button->IsActive() && Surroundings::Hud().HUDITems->IsActive());
+    if (canvas_->IsEnabled()) label->text = owner_ && !owner_->Accepts() ? refusal : text;
   }
 
   void OnDisabled() override {
@@ -52,14 +49,6 @@ class ButtonPrompt : public Component {
   std::string text, refusal;
 
  private:
-  bool IsLookedAt() const {
-    if (!Surroundings::Hud().HUDITems->IsActive()) return false;
-    const InteractionWithView& gaze = *Surroundings::Player()._interactionWithView;
-    const SceneObject& eye = Surroundings::PlayerCamera();
-    const auto hit = Physics().Raycast({eye.Position(), eye.Forward()}, gaze.viewDistance, gaze.layerContainingObjects);
-    return hit && hit->Object().IsInside(zone->Object());
-  }
-
   Ref<Canvas> canvas_;
   Ref<Interactable> owner_;
 };

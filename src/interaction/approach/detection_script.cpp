@@ -75,6 +75,7 @@ class DetectionScript : public Component {
 
   static Routine Collect(Ref<SceneObject> object) {
     co_await FlyToCamera(object, GameManager::Instance->playerCam->Position());
+    ++Constant::objectsCounter;
     if (Scenes().ActiveScene() != Constant::SCENE::GAME_PLAY) co_return;
     if (auto* interactable = object->Get<Interactable>()) {
       interactable->Press();

@@ -72,7 +72,9 @@ void InventoryManager::AddToInventory(ItemCollection& item, bool isPurchase) {
 void InventoryManager::MakeRoom() {
   // When the hand holds nothing from a slot, the slot that was selected last gives way.
   if (!currentItem || !IsItemInInventory(*currentItem)) SelectItem(selectedItemIndex);
+  isSwap_ = true;
   Surroundings::Hands().DropCurrentItem(true, 0);
+  isSwap_ = false;
 }
 
 void InventoryManager::SelectItem(ItemCollection& item) {
@@ -109,6 +111,8 @@ void InventoryManager::RemoveItem(const ItemCollection& item) {
   if (slot < 0) return;
   inventoryItems[slot] = nullptr;
   Surroundings::Hud().RemoveItemFromHud(slot);
+  if (!isSwap_ && selectedItemIndex >= 1) --selectedItemIndex;
+  Surroundings::Hud().Toggle_DropBtn(false);
 }
 
 void InventoryManager::NullifyCurrentItem() {
@@ -123,19 +127,12 @@ void InventoryManager::GetItemFromStock(ItemName itemName) {
     ChangeStock(itemName, -1);
     Surroundings::Hands().CheckForWearables(itemName);
   } else {
-    ItemCollection* own = LevelsOwn(itemName);
-    ItemCollection* item = MakeStockPiece(itemName, own);
+    ItemCollection* item = MakeStockPiece(itemName, LevelsOwn(itemName));
     if (!item) return;
     ChangeStock(itemName, -1);
     item->SetChildToPlayer();
     item->isPersistentItem = true;
     AddToInventory(*item);
-    // It stands for the level's own piece, so the level changes as when that one is taken: a zone may wait for it.
-    // The own piece does the switching, as this one has not woken.
-    if (own) {
-      own->ManipulateActivationObjects();
-      own->ManipulateDeActivationObjects();
-    }
   }
 }
 

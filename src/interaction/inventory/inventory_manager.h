@@ -21,7 +21,7 @@ class InventoryManager : public Component {
   void SelectItem(ItemCollection& item);
   /// An empty slot changes nothing.
   void SelectItem(int index);
-  /// Empties the item's slot.
+  /// Empties the item's slot. Unless it makes room for a new one, the selection moves one slot down.
   void RemoveItem(const ItemCollection& item);
   void NullifyCurrentItem();
 
@@ -49,6 +49,8 @@ class InventoryManager : public Component {
   /// -1 when no slot holds it; null finds the first empty slot.
   int SlotOf(const ItemCollection* item) const;
   void MakeRoom();
+
+  bool isSwap_ = false;  // a full tray is making room
 };
 
 }  // namespace fm

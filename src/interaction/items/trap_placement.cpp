@@ -56,7 +56,6 @@ void TrapPlacement::EnableEnemyDetection() { MordraDetection->SetActive(true); }
 void TrapPlacement::MarkBearTrapUsed() {
   bearTrapRightSaw->SetLocalEuler(shutAngle);
   bearTrapLeftSaw->SetLocalEuler(-shutAngle);
-  PlaySound(SoundType::HURT);
   Object().Destroy(kSprungLifetime);
   isInteractable = false;
   CanDamage = false;

@@ -62,8 +62,6 @@ void ItemPlacer::InitPlacer() {
 }
 
 void ItemPlacer::OnDetected(bool b) {
-  // It names the spot only while the spot waits: once something has gone in, the name would outlast its task.
-  b = b && isInteractable && itemsApplied.empty();
   if (std::exchange(isDetected, b) == b) return;
   if (b) {
     GiveItemInfo();

@@ -29,8 +29,7 @@ class ItemPlacer : public InteractableItem {
   /// It can be picked up too.
   bool IsHybridNature() const { return static_cast<bool>(itemBehaviour); }
 
-  /// Shows only its tooltip, and only while it is interactable and holds nothing: the HUD routes the tap to the hand
-  /// while a placer matches.
+  /// Shows only its tooltip: the HUD routes the tap to the hand while a placer matches.
   void OnDetected(bool b) override;
   void TakePlacerValuesFrom(ItemPlacer* placer) override;
   void OnCheck() const override;

@@ -84,16 +84,28 @@ void ToyHorseMovement::OnInteraction() {
   EnvironmentInteractable::OnInteraction();
   isHorseMove = !isHorseMove;
   if (isHorseMove) {
-    Rock(true);
+    Rock(HorseRotationValue);
   } else {
     Tweens().Stop(Object());
   }
 }
 
-void ToyHorseMovement::Rock(bool forward) {
-  const auto rockBack = [this, forward] { Rock(!forward); };
-  Tweens().RotateTo(Object(), forward ? HorseRotationValue : HorseRotationValue2,
-                    {.time = 1, .ease = Ease::Linear, .local = true, .onDone = {this, rockBack}});
+void ToyHorseMovement::Rock(Vec3 to) {
+  isOnItsWayBack_ = false;
+  Tweens().RotateTo(Object(), to,
+                    {.time = 1,
+                     .ease = Ease::Linear,
+                     .loop = TweenLoop::PingPong,
+                     .local = true,
+                     .onDone = {this, &ToyHorseMovement::OnSwingHalf}});
 }
+
+// A swing is there and back again: each tween of a ping-pong reports its way out and its way back.
+void ToyHorseMovement::OnSwingHalf() {
+  isOnItsWayBack_ = !isOnItsWayBack_;
+  if (!isOnItsWayBack_) BackToOrignalRotation();
+}
+
+void ToyHorseMovement::BackToOrignalRotation() { Rock(HorseRotationValue2); }
 
 }  // namespace fm

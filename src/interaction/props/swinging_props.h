@@ -71,9 +71,13 @@ class ToyHorseMovement : public EnvironmentInteractable {
   Vec3 HorseRotationValue2{0};
 
  private:
-  void Rock(bool forward);
+  /// Swings to `to` and back, over and over; once a swing is complete, it swings the other way instead.
+  void Rock(Vec3 to);
+  void OnSwingHalf();
+  void BackToOrignalRotation();
 
   bool isHorseMove = false;
+  bool isOnItsWayBack_ = false;
 };
 
 }  // namespace fm

@@ -3,12 +3,10 @@
 #include "characters/teacher/neighbour_controller.h"
 #include "core/game_manager.h"
 #include "core/hud/hud.h"
-#include "interaction/doors/closet_doors_open.h"
 #include "interaction/doors/door_manual.h"
 #include "interaction/inventory/inventory_manager.h"
 #include "interaction/inventory/items_holder.h"
 #include "interaction/items/item_collection.h"
-#include "interaction/locks/padlock.h"
 #include "interaction/placers/item_placer.h"
 #include "interaction/props/environment_interactable.h"
 #include "interaction/surroundings.h"
@@ -24,22 +22,11 @@ namespace fm {
 
 namespace {
 
-constexpr float kAimSlack = 0.04f;  // metres by which the view may miss a small item
-
 /// The object that a collider stands for: its own, or the usable thing of which it is a part, such as a drawer's front.
 SceneObject& OwnerOf(const Collider& collider) {
   const InteractableItem* whole = collider.Object().GetInParent<InteractableItem>();
   const bool isOutOfUse = whole && whole->objectCollider && !whole->objectCollider->IsEnabled();
   return whole && !isOutOfUse ? whole->Object() : collider.Object();
-}
-
-/// The padlock that hangs on a locked door or cupboard, or null.
-Padlock* LockOf(const DoorManual* door, const InteractableItem* prop) {
-  Padlock* lock = nullptr;
-  if (door && door->isLocked) lock = door->LockOnDoor;
-  if (const auto* cupboard = dynamic_cast<const ClosetDoorsOpen*>(prop); cupboard && cupboard->ChockeyLocked)
-    lock = cupboard->LockOnChockey;
-  return lock && lock->Object().IsActive() ? lock : nullptr;
 }
 
 }  // namespace
@@ -52,6 +39,7 @@ struct InteractionWithView::Targets {
   bool placerMatches = false;
   InteractableItem* item = nullptr;
   DoorManual* door = nullptr;
+  bool isTeacher = false;
   bool canThrow = false;
   InteractableMultiplayer* giftBox = nullptr;
 };
@@ -102,30 +90,10 @@ void InteractionWithView::CheckWithRaycast() {
 
 InteractionWithView::Targets InteractionWithView::TargetsAlong(const Ray& ray, float reach) const {
   const std::optional<RayHit> hit = Physics().Raycast(ray, reach, layerContainingObjects);
-  if (!hit) return ItemGrazed(ray, reach);
-  Targets found = TargetsOn(OwnerOf(*hit->collider));
-  found.point = hit->point;
-  // A placer's zone is only air. Unless it takes the held item, it hides no item or placer within it.
-  if (found.placer && !found.placerMatches && !found.item && hit->collider->isTrigger) {
-    const float inside = hit->distance + 0.01f;
-    const Targets behind = TargetsAlong({ray.At(inside), ray.direction}, std::max(reach - inside, 0.0f));
-    if (behind.placerMatches || dynamic_cast<ItemCollection*>(behind.item)) return behind;
-  }
-  if (found.placerMatches || found.item || found.door || found.canThrow || found.giftBox) return found;
-  const Targets grazed = ItemGrazed(ray, std::min(hit->distance + kAimSlack, reach));
-  return grazed.item ? grazed : found;
-}
-
-InteractionWithView::Targets InteractionWithView::ItemGrazed(const Ray& ray, float reach) const {
-  // A key or a spoon is a few centimetres thick: a line that only grazes it, or passes through the gap in its ring,
-  // still means it.
-  if (Surroundings::MatchScreen()) return {};
-  const LayerMask items = LayerMask::Only(Layer::Named("Items"));
-  const std::optional<RayHit> hit = Physics().SphereCast(ray, kAimSlack, reach, items);
   if (!hit) return {};
   Targets found = TargetsOn(OwnerOf(*hit->collider));
   found.point = hit->point;
-  return dynamic_cast<ItemCollection*>(found.item) ? found : Targets{};
+  return found;
 }
 
 InteractionWithView::Targets InteractionWithView::TargetsOn(SceneObject& object) {
@@ -151,12 +119,9 @@ InteractionWithView::Targets InteractionWithView::TargetsOn(SceneObject& object)
     found.item = item;
   } else {
     found.door = object.GetInParent<DoorManual>();
-    found.canThrow = held && held->Object().Get<ItemHitReaction>() && object.GetInParent<NeighbourController>();
+    found.isTeacher = object.GetInParent<NeighbourController>() != nullptr;
+    found.canThrow = found.isTeacher && held && held->Object().Get<ItemHitReaction>();
   }
-  // A locked door or cupboard opens only through its padlock, so the whole of it aims at the lock: a crosshair that
-  // lights on the leaf beside a small lock would otherwise promise a tap that only rattles it, or does nothing.
-  if (Padlock* lock = LockOf(found.door, found.item); lock && &lock->Object() != &object)
-    return TargetsOn(lock->Object());
   return found;
 }
 
@@ -165,7 +130,8 @@ void InteractionWithView::Release(const Targets& kept) {
   if (interactableItem.Get() != kept.item) NullifyPickable();
   if (doorScript.Get() != kept.door) NullifyDoor();
   if (giftBoxScript.Get() != kept.giftBox) NullifyGiftBox();
-  if (isDetected && !kept.canThrow) OnDetectedForThrow(false);
+  // The throw stays bound while he looks away from her at anything at all.
+  if (!kept.object || (kept.isTeacher && !kept.canThrow)) OnDetectedForThrow(false);
 }
 
 void InteractionWithView::Bind(const Targets& targets) {

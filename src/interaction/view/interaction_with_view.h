@@ -9,9 +9,10 @@ class InteractableItem;
 class InteractableMultiplayer;
 class ItemPlacer;
 
-/// Finds out what the player is looking at, lights the crosshair for it and sees to it that a tap on the interact
-/// button does exactly one thing. A placer that takes the held item comes first, then a prop, an item and a door. A
-/// locked door or cupboard stands for its padlock.
+/// Finds out what the player is looking at, with one ray from the middle of the view, lights the crosshair for it and
+/// binds the interact button to it. A placer that takes the held item comes first, then a prop, an item and a door.
+/// Looking at the teacher with something in hand that hurts her binds the throw, which stays bound until the view
+/// meets nothing or meets her with nothing to throw.
 class InteractionWithView : public Component {
  public:
   static void Describe(Type<InteractionWithView>& type);
@@ -50,8 +51,6 @@ class InteractionWithView : public Component {
 
   Routine KeepChecking();
   Targets TargetsAlong(const Ray& ray, float reach) const;
-  /// An item that the view passes close by, where the view itself finds nothing to use.
-  Targets ItemGrazed(const Ray& ray, float reach) const;
   static Targets TargetsOn(SceneObject& object);
   void Release(const Targets& kept);
   void Bind(const Targets& targets);

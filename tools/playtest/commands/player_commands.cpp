@@ -81,7 +81,9 @@ Step UseObject(Line& line) {
       session.WaitUntil(inReach, 1);
       LookAt(session, NeedObject(name));
       if (!IsUnderCrosshair(NeedObject(name))) continue;
-      if (!Interact(session)) throw StepFailed("the interact button cannot be used; " + DescribeGaze());
+      if (!Interact(session, &NeedObject(name))) {
+        throw StepFailed("the interact button cannot be used; " + DescribeGaze());
+      }
       return;
     }
     throw StepFailed("it cannot be seen from within reach; " + DescribeGaze());

@@ -1,5 +1,7 @@
 #include "playtest/player/gaze.h"
 
+#include "interaction/approach/button_zone.h"
+#include "interaction/approach/interactable.h"
 #include "interaction/view/interaction_with_view.h"
 #include "platform/platform.h"
 #include "playtest/game/finder.h"
@@ -83,9 +85,25 @@ Button* InteractButton() {
   return FindUsableButton("HUD.interactButton");
 }
 
-bool Interact(Session& session) {
-  if (!session.WaitUntil([] { return InteractButton() != nullptr; }, kButtonPatience)) return false;
-  Tap(session, *InteractButton());
+// An object of the older kind has a button of its own, beside the interact button, while the view is in its zone.
+Button* OwnButtonOf(const SceneObject& object) {
+  SceneObject* own = nullptr;
+  if (const auto* owner = object.GetInParent<Interactable>()) {
+    own = owner->interactionBtn;
+  } else if (const auto* zone = object.GetInParent<ButtonZone>()) {
+    own = zone->interactionBtn;
+  }
+  return own ? own->Get<Button>() : nullptr;
+}
+
+bool Interact(Session& session, const SceneObject* object) {
+  Button* own = object ? OwnButtonOf(*object) : nullptr;
+  const auto usable = [own]() -> Button* {
+    if (!own) return InteractButton();
+    return std::ranges::count(UsableButtons(), own) > 0 ? own : nullptr;
+  };
+  if (!session.WaitUntil([&] { return usable() != nullptr; }, kButtonPatience)) return false;
+  Tap(session, *usable());
   return true;
 }
 

@@ -24,7 +24,8 @@ std::string DescribeGaze();
 
 /// Null unless a finger can work it.
 Button* InteractButton();
-/// Waits a moment for the interact button to become usable, and taps it. False when it does not.
-bool Interact(Session& session);
+/// Waits a moment for the interact button to become usable, and taps it; for an object that has a button of its own,
+/// that button. False when it does not.
+bool Interact(Session& session, const SceneObject* object = nullptr);
 
 }  // namespace fm::playtest
