@@ -1,5 +1,4 @@
 #include "core/hud/hud.h"
-#include "interaction/approach/interactable.h"
 #include "interaction/surroundings.h"
 #include "platform/physics/collider.h"
 #include "platform/platform.h"
@@ -19,21 +18,17 @@ class ButtonPrompt : public Component {
     type.Field("target", &ButtonPrompt::target).Required();
     type.Field("label", &ButtonPrompt::label).Required();
     type.Field("text", &ButtonPrompt::text);
-    type.Field("refusal", &ButtonPrompt::refusal);
   }
 
   void OnCheck() const override { Require(Object().Get<Canvas>(), "ButtonPrompt needs a Canvas beside it"); }
 
-  void OnCreated() override {
-    canvas_ = Object().Get<Canvas>();
-    owner_ = zone->Object().Get<Interactable>();
-  }
+  void OnCreated() override { canvas_ = Object().Get<Canvas>(); }
 
   void OnFrame() override {
     // A spent target must not hide what it has uncovered.
     target->SetActive(zone->IsEnabled());
     canvas_->SetEnabled(zone->IsEnabled() && button->IsActive() && Surroundings::Hud().HUDITems->IsActive());
-    if (canvas_->IsEnabled()) label->text = owner_ && !owner_->Accepts() ? refusal : text;
+    if (canvas_->IsEnabled()) label->text = text;
   }
 
   void OnDisabled() override {
@@ -45,12 +40,11 @@ class ButtonPrompt : public Component {
   /// What the look is to hit, below the zone's object. It is there for as long as the zone is.
   Ref<SceneObject> target;
   Ref<Text> label;
-  /// What a press does, and what the player lacks for it.
-  std::string text, refusal;
+  /// What a press does.
+  std::string text;
 
  private:
   Ref<Canvas> canvas_;
-  Ref<Interactable> owner_;
 };
 REGISTER_COMPONENT(ButtonPrompt);
 

@@ -1,7 +1,6 @@
 #include "interaction/approach/interactable.h"
 
 #include "core/game_manager.h"
-#include "core/guidance/instructions_manager.h"
 #include "core/hud/hud.h"
 #include "core/state/constant.h"
 #include "interaction/surroundings.h"
@@ -24,9 +23,6 @@ void Interactable::Describe(Type<Interactable>& type) {
   type.Field("objectsToDisable", &Interactable::objectsToDisable);
   type.Field("objectsEnableTime", &Interactable::objectsEnableTime);
   type.Field("objectsDisableTime", &Interactable::objectsDisableTime);
-  type.Field("usedSound", &Interactable::usedSound);
-  type.Field("hintIndex", &Interactable::hintIndex);
-  type.Field("onUsed", &Interactable::onUsed);
   type.Action("OnInteraction", &Interactable::Press);
 }
 
@@ -39,9 +35,6 @@ void Interactable::OnCheck() const {
 void Interactable::Press() {
   if (!Accepts()) return OnRefusal();
   OnInteraction();
-  Surroundings::PlayClip(usedSound);
-  if (hintIndex > 0) Surroundings::Hud().instructionManager->ShowNextInstruction(hintIndex);
-  onUsed.Raise();
 }
 
 void Interactable::OnInteraction() {

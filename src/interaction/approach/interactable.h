@@ -12,7 +12,7 @@ class Interactable : public Component {
  public:
   static void Describe(Type<Interactable>& type);
 
-  /// The button's click: `OnInteraction` if it is accepted, then the level's own sound, step and calls.
+  /// The button's click: `OnInteraction` if it is accepted.
   void Press();
   /// Whether a press would do anything.
   virtual bool Accepts() const { return true; }
@@ -31,11 +31,6 @@ class Interactable : public Component {
   // Only the base reaction switches these.
   std::vector<Ref<SceneObject>> objectsToEnable, objectsToDisable;
   std::vector<float> objectsEnableTime, objectsDisableTime;
-  // Every accepted press has these.
-  Sound usedSound;
-  /// Above 0, the instruction step to show.
-  int hintIndex = 0;
-  Signal<> onUsed;
 
  protected:
   /// The base reaction: it retires the zone and the button, and runs `StartConsequences`.

@@ -11,7 +11,7 @@ namespace fm {
 class LockedDoor : public Interactable {};
 REGISTER_COMPONENT(LockedDoor);
 
-/// Offers its button only to a player who has the key. What opens is up to `onUsed`.
+/// Offers its button only to a player who has the key. What opens is up to what the level puts on the button.
 class DoorOpenByCrowBar : public KeyedInteractable {
   void OnPlayerCameraEnter(SceneObject& camera) override {
     GameManager::Instance->playerCam = &camera;
