@@ -207,6 +207,23 @@ TEST_F(HudTest, AToastCoversNoControlInAnyShapeOfWindow) {
   }
 }
 
+TEST_F(HudTest, TheBoxUnderTheCrosshairFitsTheWholeNameOnOneLineWhileItIsTyped) {
+  for (const std::string name : {"Mouse trap", "Needs the key of its colour. Look outdoors."}) {
+    SCOPED_TRACE(name);
+    Hud().ShowObjectInstruction(name);
+    RunFrames(2);
+    const Rect& box = *Named("Description").Get<Rect>();
+    const Text& words = *Named("Description/Words").Get<Text>();
+    ASSERT_LT(words.text.size(), name.size());  // still typing
+    const Vec2 typing = box.size;
+    RunFrames(90);
+    EXPECT_EQ(words.text, name);
+    EXPECT_EQ(box.size, typing);
+    EXPECT_LT(box.size.y, 60);
+    Hud().HideObjectInstruction();
+  }
+}
+
 TEST_F(HudTest, TheAssistantAndTheTutorialsPanelsCoverNoControlNorOneAnotherInAnyShapeOfWindow) {
   ASSERT_TRUE(Named("Assistant/Speech").IsActive());
   // Each panel may show while every control does, for a step of the lesson shows whatever it lists.
