@@ -73,7 +73,8 @@ void Play() {
   engine.Provide<Connectivity>(std::make_unique<WebConnectivity>());
   RoomService().SetServer(Addresses::Get().roomServer);
   engine.Provide<Browser>(std::make_unique<SystemBrowser>());
-  Window& window = engine.Add<Display>(WindowOptions{}).GetWindow();
+  Display& display = engine.Add<Display>(WindowOptions{});
+  Window& window = display.GetWindow();
   window.SetIcon(Bitmap::Load(DataFiles::FullPath("assets/pictures/illustrations/app_icon.png")));
   WindowEvents events(engine, window);
   app.Start();
@@ -85,7 +86,7 @@ void Play() {
     events.Poll();
     if (events.IsInBackground()) continue;
     engine.RunFrame(seconds);
-    window.Present();
+    if (display.HasDrawn()) window.Present();
   }
   engine.AnnounceQuit();
 }

@@ -35,6 +35,31 @@ TEST_F(TimingTest, WaitsEndOnTheExactFrameAndInStartingOrder) {
   EXPECT_THAT(Probe::Take(), ElementsAre("A:first", "A:second"));
 }
 
+// A frame is drawn only once the routines that wait for what it changed have answered it, however late in the frame
+// the change came: here from a scheduled call, and from a routine that answered it in turn.
+TEST_F(TimingTest, AConditionThatComesToHoldLaterInTheFrameIsAnsweredBeforeItIsDrawn) {
+  struct Drawing : System {
+    void Draw() override { Probe::heard.emplace_back("drawn"); }
+  };
+  engine->Add<Drawing>();
+  static bool panelGone = false;
+  static bool controlsShown = false;
+  panelGone = controlsShown = false;
+  probe.onHook = [](const std::string& what) { controlsShown |= what == "ping"; };
+  probe.Start([](Probe* self) -> Routine {
+    co_await Until([] { return panelGone; });
+    self->Note("tray shown");
+  }(&probe));
+  probe.Start([](Probe* self) -> Routine {
+    co_await Until([] { return controlsShown; });
+    panelGone = true;
+    self->Note("panel gone");
+  }(&probe));
+  probe.Schedule(&Probe::Ping, 0.05f);
+  for (int frame = 0; frame < 3; ++frame) engine->RunFrame(1.0 / 60);
+  EXPECT_THAT(Probe::Take(), ElementsAre("drawn", "drawn", "A:ping", "A:panel gone", "A:tray shown", "drawn"));
+}
+
 TEST_F(TimingTest, RoutinesAndScheduledCallsEndForDifferentReasons) {
   struct Case {
     const char* name;

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -11,10 +12,12 @@
 #include <span>
 #include <string>
 
+#include "bench/bare_draw.h"
 #include "bench/memory.h"
 #include "bench/timed_game.h"
 #include "platform/base/data_files.h"
 #include "platform/base/heap.h"
+#include "platform/desktop/display.h"
 #include "platform/scene/scene_manager.h"
 
 namespace fm::bench {
@@ -34,6 +37,11 @@ bool brief = false;
 bool speakers = false;
 /// What loading the program and its libraries took.
 double secondsBeforeMain = 0;
+/// The level's mean frame, which `frame_draw` measures before `bare_draw` draws the same; the figures here are those
+/// of the busiest level, for a `bare_draw` run alone.
+double levelDrawCalls = 39;
+double levelTriangles = 17980;
+double levelFrameSeconds = 0;  // unless `frame_draw` has run
 
 template <class Measure>
 double Percentile(const Frames& frames, int percent, Measure measure) {
@@ -41,6 +49,13 @@ double Percentile(const Frames& frames, int percent, Measure measure) {
   for (const TimedGame::Frame& frame : frames) values.push_back(static_cast<double>(std::invoke(measure, frame)));
   std::ranges::sort(values);
   return values[(values.size() - 1) * percent / 100];
+}
+
+template <class Measure>
+double Mean(const Frames& frames, Measure measure) {
+  double sum = 0;
+  for (const TimedGame::Frame& frame : frames) sum += static_cast<double>(std::invoke(measure, frame));
+  return sum / static_cast<double>(frames.size());
 }
 
 double Sum(std::span<const TimedGame::Frame> frames, double TimedGame::Frame::*measure) {
@@ -63,8 +78,12 @@ void ReportDrawn(benchmark::State& state, const Frames& frames) {
   Report(state, frames);
   state.counters["cores_ms"] = MeanMilliseconds(frames, &TimedGame::Frame::allThreadsSeconds);
   state.counters["worst_ms"] = Percentile(frames, 100, &TimedGame::Frame::seconds) * 1000;
-  state.counters["draw_calls"] = Percentile(frames, 100, [](const auto& frame) { return frame.drawn.drawCalls; });
-  state.counters["triangles"] = Percentile(frames, 100, [](const auto& frame) { return frame.drawn.triangles; });
+  const auto calls = [](const TimedGame::Frame& frame) { return frame.drawn.drawCalls; };
+  const auto triangles = [](const TimedGame::Frame& frame) { return frame.drawn.triangles; };
+  state.counters["draw_calls_mean"] = Mean(frames, calls);
+  state.counters["draw_calls_worst"] = Percentile(frames, 100, calls);
+  state.counters["triangles_mean"] = Mean(frames, triangles);
+  state.counters["triangles_worst"] = Percentile(frames, 100, triangles);
   state.counters["peak_mb"] = PeakResidentMegabytes();
 }
 
@@ -109,7 +128,27 @@ void FrameDraw(benchmark::State& state) {
   TimedGame game({.speakers = speakers});
   game.Launch();
   game.Enter(level, !brief);
-  ReportDrawn(state, game.Chase(state.max_iterations));
+  const Frames frames = game.Chase(state.max_iterations);
+  ReportDrawn(state, frames);
+  levelDrawCalls = Mean(frames, [](const TimedGame::Frame& frame) { return frame.drawn.drawCalls; });
+  levelTriangles = Mean(frames, [](const TimedGame::Frame& frame) { return frame.drawn.triangles; });
+  levelFrameSeconds = Mean(frames, &TimedGame::Frame::seconds);
+}
+
+/// The level's mean frame of draw calls and triangles with nothing of the game: what the renderer alone needs.
+void BareDrawLoop(benchmark::State& state) {
+  BareDraw bare(static_cast<int>(std::lround(levelDrawCalls)), static_cast<int>(std::lround(levelTriangles)));
+  for (int warmUp = 0; warmUp < 10; ++warmUp) bare.Frame();
+  double seconds = 0;
+  for (auto _ : state) {
+    const double start = Now();
+    bare.Frame();
+    state.SetIterationTime(Now() - start);
+    seconds += Now() - start;
+  }
+  state.counters["draw_calls"] = levelDrawCalls;
+  state.counters["triangles"] = levelTriangles;
+  if (levelFrameSeconds > 0) state.counters["frame_draw_ratio"] = levelFrameSeconds * state.iterations() / seconds;
 }
 
 /// Of the screen to which those commands lead from the menu.
@@ -120,6 +159,26 @@ void ScreenDraw(benchmark::State& state, const char* commands) {
   game.TakeFrames();
   for (int frame = 0; frame < state.max_iterations; ++frame) game.GetSession().Frame();
   ReportDrawn(state, game.TakeFrames());
+}
+
+/// The share of a core that the menu takes, all its threads together, paced as in the game while nothing on it moves.
+void MenuIdle(benchmark::State& state) {
+  constexpr float kPatience = 120;  // seconds for the warm-up, which draws, to finish
+  TimedGame game({.redraws = false, .realTime = true, .speakers = speakers});
+  game.Launch();
+  // A gift that waits to be claimed pulses on the menu.
+  game.Play("wait 0.6; tap GiftButton; tap DailyGifts.Claim; wait 1; tap DailyGifts.Back");
+  if (!game.GetSession().WaitUntil([] { return !Use<Display>().HasDrawn(); }, kPatience))
+    throw std::runtime_error("the still menu never stopped drawing");
+  game.TakeFrames();
+  const double processorBefore = ProcessorSeconds();
+  const double before = Now();
+  for (int frame = 0; frame < state.max_iterations; ++frame) game.GetSession().Frame();
+  const double cores = (ProcessorSeconds() - processorBefore) / (Now() - before);
+  const Frames frames = game.TakeFrames();
+  Report(state, frames);
+  state.counters["cores"] = cores;
+  state.counters["drawn"] = Mean(frames, &TimedGame::Frame::drewPicture);
 }
 
 void LevelLoad(benchmark::State& state) {
@@ -177,8 +236,10 @@ int main(int argc, char** argv) try {
   Register("first_level_load", 1, FirstLevelLoad);
   Register("frame_simulate", brief ? 300 : 10000, FrameSimulate);
   Register("frame_draw", brief ? 30 : 3600, FrameDraw);
+  Register("bare_draw", brief ? 30 : 1200, BareDrawLoop);
   Register("level_load", brief ? 2 : 100, LevelLoad);
   Register("menu_draw", screenFrames, ScreenDraw, "wait 0");
+  Register("menu_idle", brief ? 30 : 600, MenuIdle);
   Register("panel_draw", screenFrames, ScreenDraw, "tap Supplies");
   Register("teaser_draw", screenFrames, ScreenDraw, "tap TeaserButton; video finish; until scene GamePlayTeaserMode");
   // The most memory that play has been seen to take: the store and its videos in the busiest level, then the menu,

@@ -36,9 +36,11 @@ double Read(clockid_t clock) {
 }  // namespace
 
 double Now() { return Read(CLOCK_MONOTONIC); }
+double ProcessorSeconds() { return Read(CLOCK_PROCESS_CPUTIME_ID); }
 
 TimedGame::TimedGame(Setting setting)
     : draws_(setting.draws),
+      redraws_(setting.redraws),
       session_({.realTime = setting.realTime,
                 .speakers = setting.speakers,
                 .quiet = true,
@@ -80,12 +82,14 @@ void TimedGame::RunFrame(Engine& engine, double seconds) {
   const uint64_t allocations = AllocationCount();
   const double allThreads = Read(CLOCK_PROCESS_CPUTIME_ID);
   const double ownThread = Read(CLOCK_THREAD_CPUTIME_ID);
+  if (draws_ && redraws_) Use<Display>().Redraw();
   const double start = Now();
   engine.RunFrame(seconds, draws_);
   if (draws_) Use<Display>().GetWindow().Finish();
   frames_.push_back({Now() - start, Read(CLOCK_THREAD_CPUTIME_ID) - ownThread,
                      Read(CLOCK_PROCESS_CPUTIME_ID) - allThreads, AllocationCount() - allocations,
-                     draws_ ? Use<Display>().Counts() : DrawCounts{}, sceneLoads_ != sceneLoads});
+                     draws_ ? Use<Display>().Counts() : DrawCounts{}, sceneLoads_ != sceneLoads,
+                     draws_ && Use<Display>().HasDrawn()});
 }
 
 std::vector<TimedGame::Frame> TimedGame::Chase(size_t frameCount) {

@@ -20,9 +20,12 @@ class TimedGame {
     uint64_t allocations;
     DrawCounts drawn;
     bool loadedScene;
+    bool drewPicture;
   };
   struct Setting {
     bool draws = true;  // as far as to the last pixel
+    /// Every frame drawn, as to time drawing; otherwise, as in the game, not one whose picture cannot have changed.
+    bool redraws = true;
     bool realTime = false;
     bool speakers = false;  // with the system's sound device open, as in the game
   };
@@ -53,11 +56,14 @@ class TimedGame {
   std::vector<Frame> frames_;
   std::function<void()> beforeFrame_;
   bool draws_;
+  bool redraws_;
   int sceneLoads_ = 0;
   std::jthread preloading_;
   playtest::Session session_;
 };
 
 double Now();
+/// Of all the process's threads.
+double ProcessorSeconds();
 
 }  // namespace fm::bench

@@ -66,6 +66,9 @@ void Session::Start(const std::string& scene) {
       .seed = options_.seed, .profileFolder = options_.profile, .audio = audio, .screenSize = options_.size});
   Calendar().Set(clock_);
   for (const std::function<void()>& setUp : setUps_) setUp();
+  drawn_ = false;
+  if (!options_.shots.empty() && !options_.runFrame)
+    app_->GetEngine().Add<Display>(WindowOptions{.size = options_.size, .offscreen = true});
   app_->Start(scene);
 }
 
@@ -116,7 +119,12 @@ void Session::Frame() {
   Engine& engine = NeedGame();
   if (options_.realTime) pacer_.Wait();
   ++frames_;
-  options_.runFrame(engine, 1.0 / options_.fps);
+  if (options_.runFrame) {
+    options_.runFrame(engine, 1.0 / options_.fps);
+  } else {
+    engine.RunFrame(1.0 / options_.fps, !options_.shots.empty());
+    drawn_ = !options_.shots.empty();
+  }
   if (recording_) recording_->Append(Audio().RenderMix(recording_->FramesFor(1.0 / options_.fps)));
   if (options_.traceStored) TraceStored();
   CheckLog();
@@ -164,8 +172,9 @@ void Session::Shot(const std::string& name) {
     for (const std::string& flaw : ScreenFlaws()) Print(fmt::format("flaw in {}: {}", name, flaw));
   }
   if (options_.shots.empty()) return;
+  // Before the first frame there is no picture yet: that of the scene as it stands is the nearest.
   if (!TryUse<Display>()) engine.Add<Display>(WindowOptions{.size = options_.size, .offscreen = true});
-  engine.Draw();
+  if (!drawn_) engine.Draw();
   const std::filesystem::path file = options_.shots / (name + ".png");
   std::filesystem::create_directories(file.parent_path());
   Use<Display>().GetWindow().Capture().Save(file);

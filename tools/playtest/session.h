@@ -33,10 +33,9 @@ struct Options {
   bool traceStored = false;
   /// Prints the flaws of the screen at each shot.
   bool inspect = false;
-  /// Runs a frame of that many seconds, for a tool that draws or times them.
-  std::function<void(Engine&, double)> runFrame = [](Engine& engine, double seconds) {
-    engine.RunFrame(seconds, false);
-  };
+  /// Runs a frame of that many seconds, for a tool that draws or times them. Empty: each frame is drawn when there
+  /// are `shots` to take, as the game draws it, and not at all otherwise.
+  std::function<void(Engine&, double)> runFrame;
 };
 
 /// The device that a script holds: its profile, its clock, and the game when that runs.
@@ -88,6 +87,8 @@ class Session {
   DateTime clock_;
   FramePacer pacer_;
   int64_t frames_ = 0;
+  /// Whether the window holds what the last frame drew.
+  bool drawn_ = false;
   int errorsSeen_ = 0;
   std::string firstError_;
   std::vector<std::string> events_;

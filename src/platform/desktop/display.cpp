@@ -20,6 +20,7 @@ struct Display::Painters {
   };
   std::string scene;
   int framesToDrawUnseen = 0;
+  glm::ivec2 size{0};  // of the window when it was last drawn
 };
 
 Display::Display(const WindowOptions& options) : window_(options), painters_(std::make_unique<Painters>()) {
@@ -29,18 +30,29 @@ Display::Display(const WindowOptions& options) : window_(options), painters_(std
 Display::~Display() = default;
 
 void Display::Draw() {
-  if (painters_->scene != Scenes().ActiveScene()) {
-    painters_->scene = Scenes().ActiveScene();
-    painters_->interface.ForgetPictures();
-    painters_->framesToDrawUnseen = kFramesDrawnUnseen;
+  Painters& painters = *painters_;
+  if (painters.scene != Scenes().ActiveScene()) {
+    painters.scene = Scenes().ActiveScene();
+    painters.interface.ForgetPictures();
+    painters.framesToDrawUnseen = kFramesDrawnUnseen;
   }
-  const bool hidden = painters_->framesToDrawUnseen == 0 && painters_->interface.HidesTheWorld();
-  if (painters_->framesToDrawUnseen > 0) --painters_->framesToDrawUnseen;
-  painters_->cameras.DrawBelowInterface(window_.Size(), hidden);
-  counts_ = painters_->interface.DrawInterface();
-  painters_->cameras.DrawAboveInterface(window_.Size());
-  counts_.drawCalls += painters_->cameras.Counts().drawCalls;
-  counts_.triangles += painters_->cameras.Counts().triangles;
+  const bool hidden = painters.framesToDrawUnseen == 0 && painters.interface.HidesTheWorld();
+  // The interface is looked at last: it is the dearest to compare, and needs it only when nothing else has changed.
+  const bool unchanged = !std::exchange(redraw_, false) && painters.framesToDrawUnseen == 0 &&
+                         window_.Size() == painters.size && !painters.cameras.HasWork(hidden) &&
+                         !painters.interface.HasChanged();
+  drawn_ = !unchanged;
+  if (unchanged) {
+    counts_ = {};
+    return;
+  }
+  if (painters.framesToDrawUnseen > 0) --painters.framesToDrawUnseen;
+  painters.size = window_.Size();
+  painters.cameras.DrawBelowInterface(window_.Size(), hidden);
+  counts_ = painters.interface.DrawInterface();
+  painters.cameras.DrawAboveInterface(window_.Size());
+  counts_.drawCalls += painters.cameras.Counts().drawCalls;
+  counts_.triangles += painters.cameras.Counts().triangles;
 }
 
 }  // namespace fm

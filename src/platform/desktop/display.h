@@ -17,8 +17,14 @@ class Display : public System {
 
   Window& GetWindow() { return window_; }
 
+  /// Leaves the window as it is when its picture cannot have changed since it was last drawn.
   void Draw() override;
-  /// Of the last frame, the interface included.
+  /// Whether the last frame drew, so that the window has something new to show.
+  bool HasDrawn() const { return drawn_; }
+  /// Has the next frame drawn even if its picture cannot have changed: when the window has lost what it showed, or to
+  /// time drawing.
+  void Redraw() { redraw_ = true; }
+  /// Of the last frame, the interface included; nothing for a frame that did not draw.
   const DrawCounts& Counts() const { return counts_; }
 
  private:
@@ -27,6 +33,8 @@ class Display : public System {
   Window window_;
   std::unique_ptr<Painters> painters_;
   DrawCounts counts_;
+  bool drawn_ = false;
+  bool redraw_ = true;
 };
 
 }  // namespace fm

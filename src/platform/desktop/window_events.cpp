@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "platform/desktop/display.h"
 #include "platform/input/input.h"
 #include "platform/render/window.h"
 #include "platform/scene/engine.h"
@@ -88,7 +89,11 @@ void WindowEvents::HandleWindow(const SDL_Event& event) {
       return SetBackground(true);
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_MAXIMIZED:
+      Redraw();
       return SetBackground(false);
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      return Redraw();
     default:
       return;
   }
@@ -123,6 +128,11 @@ void WindowEvents::HandleFinger(const SDL_Event& event) {
   if (event.type == SDL_FINGERDOWN) Input().TouchDown(id, position);
   if (event.type == SDL_FINGERMOTION) Input().TouchMove(id, position);
   if (event.type == SDL_FINGERUP) Input().TouchUp(id, position);
+}
+
+void WindowEvents::Redraw() {
+  // What the window showed may be gone, and a frame whose picture has not changed would not draw it again.
+  if (Display* display = TryUse<Display>()) display->Redraw();
 }
 
 void WindowEvents::SetBackground(bool background) {

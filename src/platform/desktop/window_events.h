@@ -24,6 +24,7 @@ class WindowEvents {
   void HandleKey(const SDL_Event& event);
   void HandleMouseButton(const SDL_Event& event);
   void HandleFinger(const SDL_Event& event);
+  void Redraw();
   void SetBackground(bool background);
   void UpdateCapture();
   Vec2 ToPixels(int x, int y) const;

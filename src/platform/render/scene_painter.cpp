@@ -65,9 +65,14 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize, bool hidden) {
     return std::ranges::find(cameras_, offscreen->camera, &Camera::GetHandle) == cameras_.end();
   });
   for (const auto& offscreen : offscreens_) offscreen->used = false;
+  bool drewPicture = false;
   for (const Camera* camera : cameras_) {
-    if (camera->output == Camera::Output::Picture) DrawPicture(*camera);
+    if (camera->output == Camera::Output::Picture) drewPicture |= DrawPicture(*camera);
   }
+  // A software driver would otherwise stop at the interface's first look at a picture drawn in this frame, and wait
+  // there, with nothing to do on this thread, until the whole screen beneath had been drawn as well. Finished first,
+  // the pictures keep it from waiting for more than themselves.
+  if (drewPicture && gl::IsSoftware()) glFinish();
 
   BindWindow(windowSize);
   if (!hidden) DrawScreen(windowSize);
@@ -106,15 +111,34 @@ void ScenePainter::DrawOnWindow(Camera::Output output, glm::ivec2 windowSize) {
   BindWindow(windowSize);
 }
 
-void ScenePainter::DrawPicture(const Camera& camera) {
-  const double now = Clock().ExactRealTime();
+bool ScenePainter::HasWork(bool hidden) const {
+  if (!views_->IsIdle()) return true;
+  return std::ranges::any_of(Use<Stage>().cameras, [&](const Camera* camera) {
+    switch (camera->output) {
+      case Camera::Output::Picture:
+        return RecentPicture(*camera) == nullptr;
+      case Camera::Output::Screen:
+        return !hidden;
+      default:
+        return true;
+    }
+  });
+}
+
+bool ScenePainter::DrawPicture(const Camera& camera) {
+  if (Offscreen* last = RecentPicture(camera)) {
+    last->used = true;
+    return false;
+  }
+  DrawOffscreen(camera).drawnAt = Clock().ExactRealTime();
+  return true;
+}
+
+ScenePainter::Offscreen* ScenePainter::RecentPicture(const Camera& camera) const {
   Offscreen* last = camera.picturesPerSecond > 0 ? FindOffscreen(camera, OffscreenSize(camera)) : nullptr;
   // Half a frame early rather than a whole one late: at 60 frames a second, 30 pictures come every second frame.
-  if (last && now - last->drawnAt + Clock().RealDelta() / 2 < 1 / camera.picturesPerSecond) {
-    last->used = true;
-    return;
-  }
-  DrawOffscreen(camera).drawnAt = now;
+  const double age = last ? Clock().ExactRealTime() - last->drawnAt : 0;
+  return last && age + Clock().RealDelta() / 2 < 1 / camera.picturesPerSecond ? last : nullptr;
 }
 
 ScenePainter::Offscreen* ScenePainter::FindOffscreen(const Camera& camera, glm::ivec2 size) const {

@@ -26,6 +26,9 @@ class ScenePainter {
   /// be `hidden` is left as it is.
   void DrawBelowInterface(glm::ivec2 windowSize, bool hidden = false);
   void DrawAboveInterface(glm::ivec2 windowSize);
+  /// Whether those two would draw anything: a camera on the screen that is not `hidden`, one above the interface, a
+  /// camera's picture that is due, or some of the warm-up.
+  bool HasWork(bool hidden) const;
 
   /// What a camera with `output: Picture` saw when it last drew, with premultiplied alpha; null when it is not
   /// running.
@@ -38,8 +41,10 @@ class ScenePainter {
 
   void DrawScreen(glm::ivec2 windowSize);
   void DrawOnWindow(Camera::Output output, glm::ivec2 windowSize);
-  /// Unless its last picture is recent enough for its `picturesPerSecond`.
-  void DrawPicture(const Camera& camera);
+  /// Unless its last picture is recent enough for its `picturesPerSecond`; true when it drew.
+  bool DrawPicture(const Camera& camera);
+  /// Its last picture, while that is recent enough for its `picturesPerSecond`.
+  Offscreen* RecentPicture(const Camera& camera) const;
   /// The target of its picture at that size, if there is one.
   Offscreen* FindOffscreen(const Camera& camera, glm::ivec2 size) const;
   Offscreen& DrawOffscreen(const Camera& camera);

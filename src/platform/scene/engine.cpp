@@ -10,6 +10,12 @@
 #include "platform/timing/routine_runner.h"
 
 namespace fm {
+namespace {
+
+/// Routines that resume one another's conditions in a chain are answered this many links deep in one frame.
+constexpr int kAnswerPasses = 4;
+
+}  // namespace
 
 Engine::Engine(uint64_t seed) {
   ResetLaunchState();
@@ -58,6 +64,10 @@ void Engine::RunFrame(double realSeconds, bool draw) {
   ForEachSystem(&System::Move);
   ForEachSystem(&System::Animate);
   life.Run(FrameHook::AfterFrame);
+  // What a routine waits for may come about later in the frame than it asked, and it hears of it before the frame is
+  // drawn: so no frame shows one part of a change without the rest, like the controls under the panel that they end.
+  for (int pass = 0; pass < kAnswerPasses && routines.ResumeAnswered(); ++pass) {
+  }
   ForEachSystem(&System::Settle);
   if (draw) Draw();
   routines.Resume(Wait::Moment::EndOfFrame);

@@ -66,15 +66,33 @@ void RoutineRunner::Resume(Wait::Moment moment) {
   const auto rank = [](const Task* task) { return std::pair(-std::llround(task->lateness * 1e4), task->id); };
   std::ranges::sort(due_, {}, rank);
   for (Task* task : due_) {
-    if (!task->owner) continue;
-    bool ready = true;
-    if (const auto* condition = task->parking.wait.condition) {
-      bool answered = false;
-      Guarded(task->owner, [&] { ready = (*condition)(), answered = true; });
-      if (!answered) End(*task);
-    }
-    if (ready && task->owner) Step(*task);
+    if (task->owner) StepIfAnswered(*task);
   }
+}
+
+bool RoutineRunner::ResumeAnswered() {
+  due_.clear();
+  for (const auto& task : tasks_) {
+    if (task->owner && task->parking.wait.moment == Wait::Moment::Frame && task->parking.wait.condition)
+      due_.push_back(task.get());
+  }
+  bool resumed = false;
+  for (Task* task : due_) {
+    if (task->owner && task->parking.wait.condition) resumed |= StepIfAnswered(*task);
+  }
+  return resumed;
+}
+
+bool RoutineRunner::StepIfAnswered(Task& task) {
+  bool ready = true;
+  if (const auto* condition = task.parking.wait.condition) {
+    bool answered = false;
+    Guarded(task.owner, [&] { ready = (*condition)(), answered = true; });
+    if (!answered) End(task);
+  }
+  if (!ready || !task.owner) return false;
+  Step(task);
+  return true;
 }
 
 }  // namespace fm

@@ -18,6 +18,9 @@ class RoutineRunner : public System {
   bool IsRunning(RoutineId id) const;
 
   void Resume(Wait::Moment moment);
+  /// Resumes the routines of the frame's moment whose condition has come to hold since it was asked, later in the
+  /// frame; false when there were none.
+  bool ResumeAnswered();
 
  private:
   struct Task {
@@ -31,6 +34,8 @@ class RoutineRunner : public System {
   };
 
   static void Step(Task& task);
+  /// Steps it unless its condition is false; false when it did not step.
+  static bool StepIfAnswered(Task& task);
   static void End(Task& task);
   Task* FindTask(RoutineId id) const;
 

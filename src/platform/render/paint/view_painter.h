@@ -14,6 +14,8 @@ class ViewPainter {
   explicit ViewPainter(DrawCounts& counts) : surfaces_(pictures_, lightmaps_, counts), sprites_(counts), sky_(counts) {}
 
   void BeginFrame();
+  /// Whether the warm-up has nothing left to do, so that a frame in which no camera draws may be left undrawn.
+  bool IsIdle() const { return warmUp_.IsIdle(); }
   void Draw(const Camera& camera, glm::ivec4 viewport, bool flipped);
 
   SpritePainter& Sprites() { return sprites_; }

@@ -31,8 +31,12 @@ void WarmUp::Step(Vec3 day) {
   const Model* model = count > 0 ? PreloadedModel(turn_ % count) : nullptr;
   if (!model) return;
   const LightLevels levels{day, model->room ? Use<Stage>().rooms.LampLevel(*model->room) : 1};
-  if (PrepareTextures(*model, levels) && (turn_ >= count || PrepareShaders(*model, levels))) ++turn_;
+  const bool ready = PrepareTextures(*model, levels) && (turn_ >= count || PrepareShaders(*model, levels));
+  turn_ += ready ? 1 : 0;
+  idleSteps_ = ready ? idleSteps_ + 1 : 0;
 }
+
+bool WarmUp::IsIdle() const { return idleSteps_ >= PreloadedModelCount(); }
 
 bool WarmUp::PrepareTextures(const Model& model, const LightLevels& levels) {
   bool done = true;

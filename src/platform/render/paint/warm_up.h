@@ -18,6 +18,8 @@ class WarmUp {
 
   /// Before the frame is drawn: it spoils a pixel of the window. `day` is the strength of the day term.
   void Step(Vec3 day);
+  /// Whether the last whole round of steps found nothing to do, so that a frame may be left undrawn.
+  bool IsIdle() const;
 
  private:
   bool PrepareTextures(const Model& model, const LightLevels& levels);
@@ -32,6 +34,7 @@ class WarmUp {
   std::set<std::pair<int, bool>> rehearsed_;
   /// It goes round and round, since lightmaps also grow stale when the light changes.
   size_t turn_ = 0;
+  size_t idleSteps_ = 0;  // in a row
 };
 
 }  // namespace fm

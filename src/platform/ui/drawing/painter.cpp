@@ -1,6 +1,7 @@
 #include "platform/ui/drawing/painter.h"
 
 #include <cmath>
+#include <type_traits>
 
 #include "platform/input/input.h"
 #include "platform/ui/drawing/interface_textures.h"
@@ -37,6 +38,10 @@ struct Painter::Tools {
   InterfaceTextures textures{batch};
   TextLayout keyCaption;
   CameraPictures cameraPictures;
+  /// What was painted, call by call, with all that each call drew from; and what would be painted now.
+  std::vector<std::byte> drawn;
+  std::vector<std::byte> sketch;
+  bool sketching = false;
 };
 
 Painter::Painter(CameraPictures cameraPictures) : tools_(std::make_unique<Tools>()) {
@@ -47,40 +52,91 @@ Painter::~Painter() = default;
 
 bool Painter::HidesTheWorld() const { return TopmostBackdrop() != nullptr; }
 
+bool Painter::HasChanged() {
+  tools_->sketching = true;
+  Walk();
+  tools_->sketching = false;
+  return tools_->sketch != tools_->drawn;
+}
+
 DrawCounts Painter::DrawInterface() {
   tools_->batch.Begin(Input().ScreenSize());
+  Walk();
+  tools_->batch.End();
+  tools_->textures.EndFrame();
+  tools_->drawn.swap(tools_->sketch);
+  return tools_->batch.Counts();
+}
+
+void Painter::Walk() {
+  tools_->sketch.clear();
+  Note(Input().ScreenSize());
   // Stacked backdrops cost a software renderer milliseconds each.
   const Element* lowestSeen = TopmostBackdrop();
-
   const auto pass = [&](void (Element::*paint)(Painter&, const Appearance&)) {
     return [&, paint](Element& element, const Appearance& appearance) {
       if (lowestSeen && &element != lowestSeen) return;
-      tools_->batch.Blend(std::exchange(lowestSeen, nullptr) == nullptr);
+      const bool blends = std::exchange(lowestSeen, nullptr) == nullptr;
       if (appearance.box.Bounds().Within(appearance.clip).IsEmpty() || appearance.tint.a <= 0) return;
-      tools_->batch.Clip(appearance.clip);
+      Note(blends);
+      Note(appearance.clip);
+      if (!tools_->sketching) {
+        tools_->batch.Blend(blends);
+        tools_->batch.Clip(appearance.clip);
+      }
       (element.*paint)(*this, appearance);
     };
   };
   WalkInterface(Input().ScreenSize(), pass(&Element::Paint), pass(&Element::PaintOver));
-  tools_->batch.End();
-  tools_->textures.EndFrame();
-  return tools_->batch.Counts();
+}
+
+template <class Value>
+void Painter::Note(const Value& value) {
+  static_assert(std::is_trivially_copyable_v<Value>);
+  const auto* bytes = reinterpret_cast<const std::byte*>(&value);
+  tools_->sketch.insert(tools_->sketch.end(), bytes, bytes + sizeof(Value));
+}
+
+void Painter::NoteText(std::string_view text) {
+  Note(text.size());
+  const auto* bytes = reinterpret_cast<const std::byte*>(text.data());
+  tools_->sketch.insert(tools_->sketch.end(), bytes, bytes + text.size());
 }
 
 void Painter::ForgetPictures() { tools_->textures.Forget(); }
 
 void Painter::DrawPicture(const Picture& picture, const ScreenBox& box, Vec4 tint, const PictureStyle& style) {
+  NoteText(picture.name);
+  Note(box);
+  Note(tint);
+  Note(style.fit);
+  Note(style.fill);
+  Note(style.fillFrom);
+  if (tools_->sketching) return;
   const PlacedPicture placed = tools_->textures.Find(picture, box.size * Canvas::PixelsPerUnit(), style.fit);
   AddPicture(tools_->batch, placed, box, tint, style);
 }
 
 void Painter::DrawCamera(const Camera& camera, const ScreenBox& box, Vec4 tint) {
-  if (const gl::Texture* texture = tools_->cameraPictures(camera)) {
+  const gl::Texture* texture = tools_->cameraPictures(camera);
+  Note(texture);
+  Note(box);
+  Note(tint);
+  if (tools_->sketching) return;
+  if (texture) {
     AddPicture(tools_->batch, {texture, texture->Size()}, box, tint, {});
   }
 }
 
 void Painter::DrawText(const TextLayout& layout, const ScreenBox& box, Vec4 tint, const TextStyle& style) {
+  Note(box);
+  Note(tint);
+  Note(style.size);
+  Note(style.grow);
+  Note(style.align);
+  for (const TextLayout::Line& line : layout.Lines()) Note(line);
+  for (const TextLayout::Letter& letter : layout.Letters()) Note(letter);
+  if (tools_->sketching) return;
   // Letters are rasterised for the canvas's scale, not the object's, so that a pulsing text needs one set.
   const int pixelSize =
       std::clamp(static_cast<int>(std::lround(style.size * Canvas::PixelsPerUnit())), 4, kLargestGlyph);

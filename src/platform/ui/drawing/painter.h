@@ -39,6 +39,9 @@ class Painter {
 
   /// Whether a backdrop covers the whole screen.
   bool HidesTheWorld() const;
+  /// Whether the interface would now look other than when it was last drawn, as far as what it draws with goes: a
+  /// camera's picture may have changed within.
+  bool HasChanged();
   /// Draws every canvas over what is on the screen.
   DrawCounts DrawInterface();
   /// Lets go of the pictures, which load again when they are next shown.
@@ -52,6 +55,13 @@ class Painter {
 
  private:
   struct Tools;
+
+  /// Walks the canvases and paints them, or, while sketching, only writes down what it would paint.
+  void Walk();
+  template <class Value>
+  void Note(const Value& value);
+  void NoteText(std::string_view text);
+
   std::unique_ptr<Tools> tools_;
 };
 

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+
+namespace fm::bench {
+
+/// The least that a frame of some work can cost on the renderer: that many draw calls and triangles of one textured,
+/// baked-lit surface over 96% of the screen, with the house's shader and nothing of the game, each frame waited for.
+class BareDraw {
+ public:
+  BareDraw(int calls, int triangles);
+  ~BareDraw();
+
+  void Frame();
+
+ private:
+  struct Parts;
+  std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace fm::bench
