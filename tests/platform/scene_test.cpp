@@ -83,6 +83,23 @@ TEST_F(SceneTest, ALoadWaitsForTheFramesEndAndSurvivorsKeepTheirRoutines) {
   EXPECT_TRUE(load->isDone);
 }
 
+// A scene is loaded after the frame is drawn, and first drawn once what it holds has started: its first picture is
+// its settled look, with the screens that its components put up on starting, not the bare scene beneath them.
+TEST_F(SceneTest, ALoadedSceneIsFirstDrawnOnceItsComponentsHaveStarted) {
+  struct Drawing : System {
+    void Draw() override { Probe::heard.push_back("drawn " + Scenes().ActiveScene()); }
+  };
+  engine->Add<Drawing>();
+  Scenes().onSceneLoaded.Add([](const std::string&) { Build("{name: Popup, Probe: {}}"); });
+  Build("{name: Leaver, Probe: {}}");
+  RunFrames(1);
+  Probe::Take();
+  Scenes().Load("Empty");
+  for (int frame = 0; frame < 2; ++frame) engine->RunFrame(1.0 / 60);
+  EXPECT_THAT(Probe::Take(), ElementsAre("drawn ", "Leaver:disabled", "Leaver:destroyed", "Popup:created",
+                                         "Popup:enabled", "Popup:started", "drawn Empty"));
+}
+
 TEST_F(SceneTest, AnEmptyReferenceEndsOnlyItsOwnStep) {
   Probe& probe = ProbeOn(Build("{name: A, Probe: {}}"));
   probe.onPoke.Add(&probe, [&] { probe.target->SetActive(false); });
