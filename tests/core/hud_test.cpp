@@ -207,22 +207,56 @@ TEST_F(HudTest, AToastCoversNoControlInAnyShapeOfWindow) {
   }
 }
 
-TEST_F(HudTest, TheAssistantsSpeechCoversNoControlInAnyShapeOfWindow) {
+TEST_F(HudTest, TheBoxUnderTheCrosshairFitsTheWholeNameOnOneLineWhileItIsTyped) {
+  for (const std::string name : {"Mouse trap", "Needs the key of its colour. Look outdoors."}) {
+    SCOPED_TRACE(name);
+    Hud().ShowObjectInstruction(name);
+    RunFrames(2);
+    const Rect& box = *Named("Description").Get<Rect>();
+    const Text& words = *Named("Description/Words").Get<Text>();
+    ASSERT_LT(words.text.size(), name.size());  // still typing
+    const Vec2 typing = box.size;
+    RunFrames(90);
+    EXPECT_EQ(words.text, name);
+    EXPECT_EQ(box.size, typing);
+    EXPECT_LT(box.size.y, 60);
+    Hud().HideObjectInstruction();
+  }
+}
+
+TEST_F(HudTest, TheAssistantAndTheTutorialsPanelsCoverNoControlNorOneAnotherInAnyShapeOfWindow) {
   ASSERT_TRUE(Named("Assistant/Speech").IsActive());
+  // Each panel may show while every control does, for a step of the lesson shows whatever it lists.
+  const std::vector<std::string> panels{"JoystickMessage", "InteractMessage", "InventoryMessage", "SimpleMessage",
+                                        "HintsMessage",    "EnergyMessage",   "RunTutorial"};
+  for (const std::string& panel : panels) Named(panel).SetActive(true);
+  const auto apart = [](const Area& a, const Area& b) {
+    const Area overlap = a.Within(b);
+    return overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y;
+  };
   for (const Vec2 screen : {Vec2(1280, 720), Vec2(960, 720), Vec2(2100, 720), Vec2(2560, 1440)}) {
     SCOPED_TRACE(screen.x / screen.y);
     Input().SetScreenSize(screen);
     RunFrames(1);
+    const Area window = Area::Around(screen / 2.0f, screen);
     const Area speech = BoxOf(Named("Assistant/Speech/Card")).Bounds();
-    EXPECT_TRUE(Area::Around(screen / 2.0f, screen).Within(speech) == speech);
+    EXPECT_TRUE(window.Within(speech) == speech);
+    EXPECT_TRUE(apart(BoxOf(Named("HudItems/Carried")).Bounds(), speech));
     std::vector<const SceneObject*> controls{Hud().JoyStick};
     for (const Button* button : Scenes().FindAll<Button>()) {
       if (button->IsShown()) controls.push_back(&button->Object());
     }
     EXPECT_GT(controls.size(), 10u);
     for (const SceneObject* control : controls) {
-      const Area overlap = BoxOf(*control).Bounds().Within(speech);
-      EXPECT_TRUE(overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y) << control->Path();
+      EXPECT_TRUE(apart(BoxOf(*control).Bounds(), speech)) << control->Path();
+    }
+    for (const std::string& panel : panels) {
+      const Area box = BoxOf(Named(panel)).Bounds();
+      EXPECT_TRUE(window.Within(box) == box) << panel;
+      EXPECT_TRUE(apart(box, speech)) << panel;
+      for (const SceneObject* control : controls) {
+        EXPECT_TRUE(apart(BoxOf(*control).Bounds(), box)) << panel << " over " << control->Path();
+      }
     }
   }
 }

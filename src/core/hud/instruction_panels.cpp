@@ -2,6 +2,7 @@
 
 #include "core/utility/utility_methods.h"
 #include "platform/platform.h"
+#include "platform/ui/layout.h"
 #include "platform/ui/text.h"
 
 namespace fm {
@@ -26,6 +27,15 @@ RoutineId InstructionPanels::TypeInto(const InstructionBox& box, const std::stri
 
 void InstructionPanels::HideAll() {
   for (const InstructionBox& panel : instructionPanels) panel.instructionBox->SetActive(false);
+}
+
+void InstructionPanels::ShowDescription(const std::string& message) {
+  // Its fitting is switched off in the content, or the next frame would fit the box to the letters typed so far.
+  if (auto* fit = description.instructionBox->Get<FitContent>()) {
+    description.instructionText->text = message;
+    fit->Arrange();
+  }
+  describing_ = TypeInto(description, message, 1);
 }
 
 void InstructionPanels::HideDescription() {

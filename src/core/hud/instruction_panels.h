@@ -22,7 +22,8 @@ class InstructionPanels : public Component {
   /// `number` counts from 1, as `InstructionMode` does.
   void Show(int number, const std::string& message) { TypeInto(instructionPanels.at(number - 1), message, 2); }
   void HideAll();
-  void ShowDescription(const std::string& message) { describing_ = TypeInto(description, message, 1); }
+  /// The box takes the whole message's size at once, so that it never looks cut short while the words are typed.
+  void ShowDescription(const std::string& message);
   void HideDescription();
 
   std::vector<InstructionBox> instructionPanels;
