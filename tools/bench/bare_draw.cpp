@@ -4,6 +4,7 @@
 
 #include "platform/render/gl/buffer.h"
 #include "platform/render/gl/texture.h"
+#include "platform/render/paint/surface_painter.h"
 #include "platform/render/paint/surface_shader.h"
 #include "platform/render/window.h"
 
@@ -39,10 +40,7 @@ struct BareDraw::Parts {
   std::optional<SurfaceShader> shader;
   gl::Texture picture{gl::MakeMipmaps(Checks(kPictureSide, 16), true), true};
   gl::Texture lightmap{gl::MakeMipmaps(Checks(kLightmapSide, 32), true), false};
-  gl::VertexArray layout;
-  gl::Buffer places;
-  gl::Buffer paints;
-  gl::Buffer indices{GL_ELEMENT_ARRAY_BUFFER};
+  SurfacePainter::MeshBuffers buffers;
   std::vector<std::pair<size_t, size_t>> calls;  // first index, index count
 };
 
@@ -77,23 +75,10 @@ BareDraw::BareDraw(int calls, int triangles) : parts_(std::make_unique<Parts>())
     }
     parts.calls.emplace_back(first, indices.size() - first);
   }
-  const auto place = [&](GLuint input, size_t offset) {
-    parts.layout.Attribute(input, parts.places, 3, GL_FLOAT, sizeof(VertexPlace), offset);
-  };
-  const auto paint = [&](GLuint input, GLenum type, size_t offset) {
-    parts.layout.Attribute(input, parts.paints, type == GL_FLOAT ? 2 : 4, type, sizeof(VertexPaint), offset);
-  };
-  place(SurfaceShader::kPosition, offsetof(VertexPlace, position));
-  place(SurfaceShader::kNormal, offsetof(VertexPlace, normal));
-  paint(SurfaceShader::kUv, GL_FLOAT, offsetof(VertexPaint, uv));
-  paint(SurfaceShader::kLightmapUv, GL_FLOAT, offsetof(VertexPaint, lightmapUv));
-  paint(SurfaceShader::kColor, GL_UNSIGNED_BYTE, offsetof(VertexPaint, color));
-  paint(SurfaceShader::kDay, GL_UNSIGNED_BYTE, offsetof(VertexPaint, day));
-  paint(SurfaceShader::kLamp, GL_UNSIGNED_BYTE, offsetof(VertexPaint, lamp));
-  parts.places.Upload(places);
-  parts.paints.Upload(paints);
-  parts.layout.Bind();
-  parts.indices.Upload(indices);
+  parts.buffers.places.Upload(places);
+  parts.buffers.paints.Upload(paints);
+  parts.buffers.layout.Bind();
+  parts.buffers.indices.Upload(indices);
 
   parts.material.picture = std::make_shared<SurfacePicture>(parts.pictureName);
   parts.surface = {.material = &parts.material, .lighting = Surface::Lighting::Lightmap};
@@ -117,7 +102,7 @@ void BareDraw::Frame() {
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
   glDisable(GL_BLEND);
-  parts.layout.Bind();
+  parts.buffers.layout.Bind();
   parts.picture.Bind(SurfaceShader::kPictureUnit);
   parts.lightmap.Bind(SurfaceShader::kLightmapUnit);
   for (const auto& [first, count] : parts.calls) {

@@ -15,14 +15,7 @@ namespace fm {
 /// Draws surfaces, and owns the shaders and buffers that they need.
 class SurfacePainter {
  public:
-  SurfacePainter(SurfacePictures& pictures, Lightmaps& lightmaps, DrawCounts& counts)
-      : pictures_(pictures), lightmaps_(lightmaps), counts_(counts) {}
-
-  /// In order, but those that can be merged go with the first of their kind. Sets culling, blending and depth writing
-  /// as they need them, and leaves them so.
-  void Draw(std::span<const Surface> surfaces, const View& view);
-
- private:
+  /// A mesh's places and paints, laid out for the surface shader's inputs.
   struct MeshBuffers {
     MeshBuffers();
 
@@ -33,6 +26,14 @@ class SurfacePainter {
     bool deformed = false;
   };
 
+  SurfacePainter(SurfacePictures& pictures, Lightmaps& lightmaps, DrawCounts& counts)
+      : pictures_(pictures), lightmaps_(lightmaps), counts_(counts) {}
+
+  /// In order, but those that can be merged go with the first of their kind. Sets culling, blending and depth writing
+  /// as they need them, and leaves them so.
+  void Draw(std::span<const Surface> surfaces, const View& view);
+
+ private:
   bool Merges(const Surface& surface) const;
   /// The triangles that can show; they hold until the next call.
   std::span<const VertexIndex> TrianglesOf(const Surface& surface, const View& view);
