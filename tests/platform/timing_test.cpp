@@ -173,10 +173,10 @@ TEST_F(TimingTest, AShakeTakesItsTimeFromItsSpeedAndDiesAwayAlongItsEasing) {
        five,
        {.time = 2, .speed = 10, .delay = 0.5f, .loop = TweenLoop::Loop},
        {{0.25, 0}, {0.75, 0.5f}, {1.25, 0}, {1.75, 0.5f}}},
-      {"ping-pong",
+      {"ping-pong: it dies away, then grows back",
        three,
        {.time = 0.5f, .delay = 0.5f, .loop = TweenLoop::PingPong},
-       {{0.25, 0}, {0.75, 0.5f}, {1.25, 0}, {1.75, 0.5f}}},
+       {{0.25, 0}, {0.6, 0.8f}, {0.9, 0.2f}, {1.25, 0}, {1.6, 0.2f}, {1.9, 0.8f}, {2.6, 0.8f}}},
   };
   for (const Case& each : cases) {
     object.SetPosition(Vec3(0));

@@ -134,13 +134,14 @@ void TweenRunner::Advance(size_t index) {
 
   const bool over = running >= tween.how.time - 1e-5;
   const float fraction = over ? 1 : static_cast<float>(running) / tween.how.time;
+  // A run that goes back retraces the way there: a move returns to where it began, and a shake grows again.
+  const float eased = Eased(tween.how.ease.value_or(tween.shakes ? Ease::Linear : Ease::OutExpo), fraction);
+  const float along = tween.backwards ? 1 - eased : eased;
   if (tween.shakes) {
     const Vec3 noise{jitter_.Float(-1, 1), jitter_.Float(-1, 1), jitter_.Float(-1, 1)};
-    const float reach = 1 - Eased(tween.how.ease.value_or(Ease::Linear), fraction);
-    tween.Write(tween.from + tween.to * noise * reach);
+    tween.Write(tween.from + tween.to * noise * (1 - along));
   } else {
-    const float eased = Eased(tween.how.ease.value_or(Ease::OutExpo), fraction);
-    tween.Write(glm::mix(tween.from, tween.to, tween.backwards ? 1 - eased : eased));
+    tween.Write(glm::mix(tween.from, tween.to, along));
   }
   if (!over) return;
   tween.elapsed = 0;

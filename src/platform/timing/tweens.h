@@ -42,6 +42,7 @@ class TweenRunner : public System {
 
   /// Jitters by up to `amount` on each local axis and ends where it began. Its reach falls from `amount` to nothing
   /// along the easing, so an ease-out bounce settles with bounces. A speed takes the time from the length of `amount`.
+  /// Ping-pong runs it there and back: every other run its reach grows from nothing to `amount` again.
   void ShakePosition(SceneObject& object, Vec3 amount, Tween how = {});
   void ShakeRotation(SceneObject& object, Vec3 degrees, Tween how = {});
   void ShakeScale(SceneObject& object, Vec3 amount, Tween how = {});
