@@ -224,38 +224,53 @@ TEST_F(HudTest, TheBoxUnderTheCrosshairFitsTheWholeNameOnOneLineWhileItIsTyped) 
   }
 }
 
-TEST_F(HudTest, TheAssistantAndTheTutorialsPanelsCoverNoControlNorOneAnotherInAnyShapeOfWindow) {
+TEST_F(HudTest, TheAssistantTheTutorialsPanelsAndTheControlsCoverNoneOfOneAnotherInAnyShapeOfWindow) {
   ASSERT_TRUE(Named("Assistant/Speech").IsActive());
-  // Each panel may show while every control does, for a step of the lesson shows whatever it lists.
+  // Each panel may show while every control does, for a step of the lesson shows whatever it lists; so may the
+  // door's button, and the tray's toggle whether the tray is out or put away.
   const std::vector<std::string> panels{"JoystickMessage", "InteractMessage", "InventoryMessage", "SimpleMessage",
                                         "HintsMessage",    "EnergyMessage",   "RunTutorial"};
   for (const std::string& panel : panels) Named(panel).SetActive(true);
+  Hud().Object().Get<DoorButtons>()->doorOpenButton->SetActive(true);
   const auto apart = [](const Area& a, const Area& b) {
     const Area overlap = a.Within(b);
     return overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y;
   };
-  for (const Vec2 screen : {Vec2(1280, 720), Vec2(960, 720), Vec2(2100, 720), Vec2(2560, 1440)}) {
-    SCOPED_TRACE(screen.x / screen.y);
-    Input().SetScreenSize(screen);
-    RunFrames(1);
-    const Area window = Area::Around(screen / 2.0f, screen);
-    const Area speech = BoxOf(Named("Assistant/Speech/Card")).Bounds();
-    EXPECT_TRUE(window.Within(speech) == speech);
-    EXPECT_TRUE(apart(BoxOf(Named("HudItems/Carried")).Bounds(), speech));
-    std::vector<const SceneObject*> controls{Hud().JoyStick};
-    for (const Button* button : Scenes().FindAll<Button>()) {
-      if (button->IsShown()) controls.push_back(&button->Object());
-    }
-    EXPECT_GT(controls.size(), 10u);
-    for (const SceneObject* control : controls) {
-      EXPECT_TRUE(apart(BoxOf(*control).Bounds(), speech)) << control->Path();
-    }
-    for (const std::string& panel : panels) {
-      const Area box = BoxOf(Named(panel)).Bounds();
-      EXPECT_TRUE(window.Within(box) == box) << panel;
-      EXPECT_TRUE(apart(box, speech)) << panel;
-      for (const SceneObject* control : controls) {
-        EXPECT_TRUE(apart(BoxOf(*control).Bounds(), box)) << panel << " over " << control->Path();
+  for (const bool trayOut : {true, false}) {
+    SCOPED_TRACE(trayOut ? "tray out" : "tray away");
+    if (!trayOut) Hud().DisableInventoryTray();
+    RunSeconds(2);
+    for (const Vec2 screen : {Vec2(1280, 720), Vec2(960, 720), Vec2(2100, 720), Vec2(2560, 1440)}) {
+      SCOPED_TRACE(screen.x / screen.y);
+      Input().SetScreenSize(screen);
+      RunFrames(1);
+      const Area window = Area::Around(screen / 2.0f, screen);
+      const Area speech = BoxOf(Named("Assistant/Speech/Card")).Bounds();
+      EXPECT_TRUE(window.Within(speech) == speech);
+      EXPECT_TRUE(apart(BoxOf(Named("HudItems/Carried")).Bounds(), speech));
+      // A tray put away is wholly below the window's edge.
+      std::vector<const SceneObject*> controls{Hud().JoyStick};
+      for (const Button* button : Scenes().FindAll<Button>()) {
+        if (button->IsShown() && !apart(BoxOf(button->Object()).Bounds(), window))
+          controls.push_back(&button->Object());
+      }
+      EXPECT_GT(controls.size(), trayOut ? 15u : 10u);
+      for (size_t i = 0; i < controls.size(); ++i) {
+        const Area box = BoxOf(*controls[i]).Bounds();
+        EXPECT_TRUE(window.Within(box) == box) << controls[i]->Path();
+        EXPECT_TRUE(apart(box, speech)) << controls[i]->Path();
+        for (size_t j = i + 1; j < controls.size(); ++j) {
+          EXPECT_TRUE(apart(box, BoxOf(*controls[j]).Bounds()))
+              << controls[i]->Path() << " over " << controls[j]->Path();
+        }
+      }
+      for (const std::string& panel : panels) {
+        const Area box = BoxOf(Named(panel)).Bounds();
+        EXPECT_TRUE(window.Within(box) == box) << panel;
+        EXPECT_TRUE(apart(box, speech)) << panel;
+        for (const SceneObject* control : controls) {
+          EXPECT_TRUE(apart(BoxOf(*control).Bounds(), box)) << panel << " over " << control->Path();
+        }
       }
     }
   }
