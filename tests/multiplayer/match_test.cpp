@@ -56,14 +56,40 @@ TEST_F(MatchTest, TheBotTakesOverFromTheSearchInARoomThatNobodyJoins) {
   EXPECT_EQ(Coins(), 150);
 }
 
-TEST_F(MatchTest, TheNoInternetPopupLeavesTheRoomOpenAndACancelEndsIt) {
+// The room server answers while the web does not: a stranger who comes later meets no room and takes no fee.
+TEST_F(MatchTest, TheNoInternetPopupLeavesNoRoomToJoinAndRetryLooksAgain) {
   engine->Provide<Connectivity>(std::make_unique<FixedConnectivity>(false));
   Pass(32);
   EXPECT_TRUE(IsShown("NoInternet"));
   EXPECT_FALSE(CentralVariables::isLocalMultiplayer);
-  EXPECT_TRUE(RoomService().IsInRoom());
-  EXPECT_EQ(server.Directory().RoomCount(), 1);
+  EXPECT_FALSE(RoomService().IsConnected());
+  EXPECT_EQ(server.Directory().RoomCount(), 0);
 
+  PeerConnects();
+  EXPECT_TRUE(Await([this] { return server.Directory().RoomCount() == 1; }));
+  Pass(10);
+  EXPECT_EQ(server.Directory().RoomCount(), 1);  // the stranger waits in a room of his own
+  EXPECT_FALSE(RoomService().IsInRoom());
+  EXPECT_EQ(std::ranges::count(log, "event Is:: Multiplayer:MatchFound:Theif") +
+                std::ranges::count(log, "event Is:: Multiplayer:MatchFound:Neighbor"),
+            0);
+  EXPECT_TRUE(IsShown("NoInternet"));
+  EXPECT_FALSE(IsShown("Versus"));
+  EXPECT_EQ(Coins(), 200);
+
+  engine->Provide<Connectivity>(std::make_unique<FixedConnectivity>(true));
+  Screens().ConnectingMultiplayerPopup->RetryBtnPressed();
+  EXPECT_FALSE(IsShown("NoInternet"));
+  EXPECT_TRUE(Await([] { return RoomService().PlayerCount() == 2; }));
+  EXPECT_EQ(server.Directory().RoomCount(), 1);
+  Pass(1);
+  EXPECT_TRUE(IsShown("Versus"));
+  EXPECT_EQ(CentralVariables::GAME_MODE, MP_MODE::Neighbor);  // he opened the room
+  EXPECT_EQ(Coins(), 150);
+}
+
+TEST_F(MatchTest, ACancelDuringTheSearchEndsTheRoom) {
+  Pass(5);
   Screens().ConnectingMultiplayerPopup->CancelBtnPressed();
   EXPECT_TRUE(Await([this] { return server.Directory().RoomCount() == 0; }));
   EXPECT_EQ(Coins(), 200);

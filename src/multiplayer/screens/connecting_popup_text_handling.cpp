@@ -67,7 +67,11 @@ Routine ConnectingPopupTextHandling::TimerForConnectingPopUp() {
   MatchConnectionManager& connection = *MatchConnectionManager::instance;
   connection.InternetConnectionDoubleCheck();
   co_await Seconds(1);
-  if (!connection.isInternetAvailable) co_return multiplayerUIController->InternetNotAvailablePopup->SetActive(true);
+  if (!connection.isInternetAvailable) {
+    // The room goes with the connection, so that nobody joins a match that will not be played and no fee falls due.
+    connection.DisableConnection();
+    co_return multiplayerUIController->InternetNotAvailablePopup->SetActive(true);
+  }
   Constant::LogDesignEvent("Multiplayer:Connect:MatchNotFound");
   connection.CloseRoom();  // so that nobody joins a match that the bot plays
   GameManagerMultiplayer::Instance->StartGame(true);
