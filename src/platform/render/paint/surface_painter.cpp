@@ -10,7 +10,7 @@ namespace {
 constexpr uint32_t kMostIndicesMergedForCard = 3000;
 /// A software driver fills no pixel until its commands are flushed. Flushed this often, its threads fill the first
 /// triangles' pixels while this thread prepares the next.
-constexpr int kTrianglesPerFlush = 6000;
+constexpr int kTrianglesPerFlush = 2000;
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
