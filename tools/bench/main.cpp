@@ -140,12 +140,14 @@ void BareDrawLoop(benchmark::State& state) {
   BareDraw bare(static_cast<int>(std::lround(levelDrawCalls)), static_cast<int>(std::lround(levelTriangles)));
   for (int warmUp = 0; warmUp < 10; ++warmUp) bare.Frame();
   double seconds = 0;
+  const double processorStart = ProcessorSeconds();
   for (auto _ : state) {
     const double start = Now();
     bare.Frame();
     state.SetIterationTime(Now() - start);
     seconds += Now() - start;
   }
+  state.counters["cores_ms"] = {(ProcessorSeconds() - processorStart) * 1000, benchmark::Counter::kAvgIterations};
   state.counters["draw_calls"] = levelDrawCalls;
   state.counters["triangles"] = levelTriangles;
   if (levelFrameSeconds > 0) state.counters["frame_draw_ratio"] = levelFrameSeconds * state.iterations() / seconds;

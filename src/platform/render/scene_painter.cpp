@@ -18,6 +18,12 @@ bool FillsWindow(const Camera& camera) {
          camera.viewport == Vec4(0, 0, 1, 1);
 }
 
+/// In software, a camera that draws at its own pace draws after the screen, while the screen's pixels are being
+/// filled, and the interface shows a copy of its last picture, made when the next frame begins. The software driver
+/// counts a texture that it drew into as still in use for some frames after, and a look at it then waits for all the
+/// drawing under way, the screen's included; the copy is never drawn into.
+bool DrawsLate(const Camera& camera) { return camera.picturesPerSecond > 0 && gl::IsSoftware(); }
+
 glm::ivec2 OffscreenSize(const Camera& camera) {
   // A figure on a plain ground covers few pixels, so even software can smooth its edges by drawing it larger. Half as
   // large again smooths them nearly as well as twice as large, in half the memory: 9 MB for the reel's picture.
@@ -43,8 +49,12 @@ struct ScenePainter::Offscreen {
   gl::RenderTarget target;
   /// The running average of a blurred camera's pictures.
   std::optional<gl::RenderTarget> trail;
+  /// What the interface shows of a camera that draws late.
+  std::optional<gl::Texture> shown;
   bool used = true;
-  double drawnAt = 0;  // seconds of real time
+  bool due = false;      // to be drawn after the screen in this frame
+  bool unshown = false;  // drawn since `shown` was copied
+  double drawnAt = 0;    // seconds of real time
 };
 
 ScenePainter::ScenePainter() : views_(std::make_unique<ViewPainter>(counts_)) {}
@@ -57,6 +67,7 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize, bool hidden) {
     cameras_.insert(std::ranges::upper_bound(cameras_, camera->order, {}, &Camera::order), camera);
   }
   BindWindow(windowSize);
+  ShowDrawnPictures();
   views_->BeginFrame();
 
   // A target whose camera has stopped goes before any new one is made, so that a cut from one camera to another never
@@ -73,9 +84,12 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize, bool hidden) {
   // there, with nothing to do on this thread, until the whole screen beneath had been drawn as well. Finished first,
   // the pictures keep it from waiting for more than themselves.
   if (drewPicture && gl::IsSoftware()) glFinish();
+  ShowDrawnPictures();
 
   BindWindow(windowSize);
   if (!hidden) DrawScreen(windowSize);
+  DrawDuePictures();
+  BindWindow(windowSize);
   std::erase_if(offscreens_, [](const auto& offscreen) { return !offscreen->used; });
 }
 
@@ -112,7 +126,7 @@ void ScenePainter::DrawOnWindow(Camera::Output output, glm::ivec2 windowSize) {
 }
 
 bool ScenePainter::HasWork(bool hidden) const {
-  if (!views_->IsIdle()) return true;
+  if (!views_->IsIdle() || std::ranges::any_of(offscreens_, &Offscreen::unshown)) return true;
   return std::ranges::any_of(Use<Stage>().cameras, [&](const Camera* camera) {
     switch (camera->output) {
       case Camera::Output::Picture:
@@ -130,8 +144,37 @@ bool ScenePainter::DrawPicture(const Camera& camera) {
     last->used = true;
     return false;
   }
-  DrawOffscreen(camera).drawnAt = Clock().ExactRealTime();
+  Offscreen* found = DrawsLate(camera) ? FindOffscreen(camera, OffscreenSize(camera)) : nullptr;
+  if (found && found->shown) {
+    found->used = found->due = true;
+    return false;
+  }
+  Offscreen& drawn = DrawOffscreen(camera);
+  drawn.drawnAt = Clock().ExactRealTime();
+  drawn.unshown = DrawsLate(camera);
   return true;
+}
+
+void ScenePainter::DrawDuePictures() {
+  bool flushed = false;
+  for (const Camera* camera : cameras_) {
+    if (camera->output != Camera::Output::Picture) continue;
+    Offscreen* offscreen = FindOffscreen(*camera, OffscreenSize(*camera));
+    if (!offscreen || !std::exchange(offscreen->due, false)) continue;
+    // The screen's last triangles go to be drawn before this thread turns to the pictures.
+    if (!std::exchange(flushed, true)) glFlush();
+    DrawOffscreen(*camera).drawnAt = Clock().ExactRealTime();
+    offscreen->unshown = true;
+  }
+}
+
+void ScenePainter::ShowDrawnPictures() {
+  for (const auto& offscreen : offscreens_) {
+    if (!std::exchange(offscreen->unshown, false)) continue;
+    offscreen->target.ReadPicture(copy_);
+    if (!offscreen->shown || offscreen->shown->Size() != copy_.size) offscreen->shown.emplace(copy_.size);
+    offscreen->shown->Write(copy_);
+  }
 }
 
 ScenePainter::Offscreen* ScenePainter::RecentPicture(const Camera& camera) const {
@@ -187,7 +230,8 @@ void ScenePainter::Cover(const gl::Texture& picture, float opacity, bool flipped
 
 const gl::Texture* ScenePainter::PictureOf(const Camera& camera) const {
   const auto found = std::ranges::find(offscreens_, camera.GetHandle(), &Offscreen::camera);
-  return found == offscreens_.end() ? nullptr : &(*found)->target.Picture();
+  if (found == offscreens_.end()) return nullptr;
+  return (*found)->shown ? &*(*found)->shown : &(*found)->target.Picture();
 }
 
 }  // namespace fm

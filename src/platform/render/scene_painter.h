@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/bitmap.h"
 #include "platform/render/camera.h"
 #include "platform/render/paint/view.h"
 
@@ -31,7 +32,8 @@ class ScenePainter {
   bool HasWork(bool hidden) const;
 
   /// What a camera with `output: Picture` saw when it last drew, with premultiplied alpha; null when it is not
-  /// running.
+  /// running. In software, a camera with a `picturesPerSecond` draws after the screen, and what it drew is shown from
+  /// the next frame on.
   const gl::Texture* PictureOf(const Camera& camera) const;
   /// Since the last DrawBelowInterface began.
   const DrawCounts& Counts() const { return counts_; }
@@ -41,8 +43,12 @@ class ScenePainter {
 
   void DrawScreen(glm::ivec2 windowSize);
   void DrawOnWindow(Camera::Output output, glm::ivec2 windowSize);
-  /// Unless its last picture is recent enough for its `picturesPerSecond`; true when it drew.
+  /// Unless its last picture is recent enough for its `picturesPerSecond`, or it is due to draw after the screen;
+  /// true when it drew.
   bool DrawPicture(const Camera& camera);
+  void DrawDuePictures();
+  /// Copies the pictures drawn late since the last call for the interface. Waits until they are drawn.
+  void ShowDrawnPictures();
   /// Its last picture, while that is recent enough for its `picturesPerSecond`.
   Offscreen* RecentPicture(const Camera& camera) const;
   /// The target of its picture at that size, if there is one.
@@ -55,6 +61,7 @@ class ScenePainter {
   std::unique_ptr<ViewPainter> views_;
   std::vector<const Camera*> cameras_;  // in order
   std::vector<std::unique_ptr<Offscreen>> offscreens_;
+  Bitmap copy_;  // a picture on its way to being shown
 };
 
 }  // namespace fm

@@ -30,4 +30,11 @@ void RenderTarget::Resolve() const {
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void RenderTarget::ReadPicture(Bitmap& into) const {
+  const glm::ivec2 size = picture_.Size();
+  if (into.size != size) into = Bitmap(size);
+  glBindFramebuffer(GL_FRAMEBUFFER, plain_.Id());
+  glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, into.bytes.data());
+}
+
 }  // namespace fm::gl

@@ -16,6 +16,9 @@ class RenderTarget {
   void Bind() const;
   /// Brings what was drawn into the picture. The scissor test must be off.
   void Resolve() const;
+  /// Copies the resolved picture into `into`, which is resized to fit; the rows come as the picture holds them.
+  /// Leaves this target bound.
+  void ReadPicture(Bitmap& into) const;
 
   const Texture& Picture() const { return picture_; }
 

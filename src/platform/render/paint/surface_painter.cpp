@@ -8,6 +8,9 @@ namespace {
 
 /// A graphics card draws a larger submesh faster alone than the processor copies it.
 constexpr uint32_t kMostIndicesMergedForCard = 3000;
+/// A software driver fills no pixel until its commands are flushed. Flushed this often, its threads fill the first
+/// triangles' pixels while this thread prepares the next.
+constexpr int kTrianglesPerFlush = 2000;
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
@@ -104,6 +107,10 @@ void SurfacePainter::DrawTriangles(const Surface& surface, const View& view, siz
   glDrawElements(GL_TRIANGLES, count, type, reinterpret_cast<const void*>(firstIndex * sizeof(Index)));
   ++counts_.drawCalls;
   counts_.triangles += count / 3;
+  if (software_ && (trianglesUnflushed_ += count / 3) >= kTrianglesPerFlush) {
+    glFlush();
+    trianglesUnflushed_ = 0;
+  }
 }
 
 SurfacePainter::MeshBuffers& SurfacePainter::BuffersFor(const Mesh& mesh) {

@@ -54,6 +54,7 @@ class SurfacePainter {
   DrawCounts& counts_;
   /// A graphics card would rather have whole meshes than new indices in every frame.
   const bool software_ = gl::IsSoftware();
+  int trianglesUnflushed_ = 0;
   TriangleCuller culler_;
   SurfaceMerger merger_;
   MeshBuffers mergedBuffers_;
