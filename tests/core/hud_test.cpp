@@ -232,8 +232,9 @@ TEST_F(HudTest, TheAssistantTheTutorialsPanelsAndTheControlsCoverNoneOfOneAnothe
                                         "HintsMessage",    "EnergyMessage",   "RunTutorial"};
   for (const std::string& panel : panels) Named(panel).SetActive(true);
   Hud().Object().Get<DoorButtons>()->doorOpenButton->SetActive(true);
-  // So may the own buttons of two objects whose zones both hold the player's camera; only the first takes its key.
-  const Vec3 camera = Hub().playerCam->Position();
+  // So may the own buttons of two objects whose zones both hold the player's camera. Neither is under view, behind
+  // him, so the first to come takes the key.
+  const Vec3 camera = Hub().playerCam->Position() - Hub().playerCam->Forward() * 1.5f;
   std::vector<const SceneObject*> owners;
   for (const char* text : {"Lift the lid", "Pull the blanket off"}) {
     owners.push_back(&Build(fmt::format("{{from: approach/object, position: [{}, {}, {}], with: {{text: {}}}}}",
