@@ -88,8 +88,6 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize, bool hidden) {
 
   BindWindow(windowSize);
   if (!hidden) DrawScreen(windowSize);
-  DrawDuePictures();
-  BindWindow(windowSize);
   std::erase_if(offscreens_, [](const auto& offscreen) { return !offscreen->used; });
 }
 
@@ -110,6 +108,8 @@ void ScenePainter::DrawScreen(glm::ivec2 windowSize) {
 void ScenePainter::DrawAboveInterface(glm::ivec2 windowSize) {
   BindWindow(windowSize);
   DrawOnWindow(Camera::Output::AboveInterface, windowSize);
+  DrawDuePictures();
+  BindWindow(windowSize);
 }
 
 void ScenePainter::DrawOnWindow(Camera::Output output, glm::ivec2 windowSize) {
@@ -161,7 +161,7 @@ void ScenePainter::DrawDuePictures() {
     if (camera->output != Camera::Output::Picture) continue;
     Offscreen* offscreen = FindOffscreen(*camera, OffscreenSize(*camera));
     if (!offscreen || !std::exchange(offscreen->due, false)) continue;
-    // The screen's last triangles go to be drawn before this thread turns to the pictures.
+    // The window's last triangles go to be drawn before this thread turns to the pictures.
     if (!std::exchange(flushed, true)) glFlush();
     DrawOffscreen(*camera).drawnAt = Clock().ExactRealTime();
     offscreen->unshown = true;

@@ -26,6 +26,7 @@ class ScenePainter {
   /// Draws the cameras' pictures and then the screen, which is black where no camera fills it. A screen that will
   /// be `hidden` is left as it is.
   void DrawBelowInterface(glm::ivec2 windowSize, bool hidden = false);
+  /// Draws the cameras above the interface, and then those pictures that are drawn after the window's.
   void DrawAboveInterface(glm::ivec2 windowSize);
   /// Whether those two would draw anything: a camera on the screen that is not `hidden`, one above the interface, a
   /// camera's picture that is due, or some of the warm-up.

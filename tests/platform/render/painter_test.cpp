@@ -81,6 +81,7 @@ TEST_F(PainterTest, APictureWithARateIsDrawnNoMoreOftenThanThat) {
     for (int frame = 0; frame < frames; ++frame) {
       RunFrames(1, 1.0 / 60);
       painter.DrawBelowInterface(kSize);
+      painter.DrawAboveInterface(kSize);
       drawn += painter.Counts().drawCalls > 0 ? 'x' : '.';
     }
     return drawn;
