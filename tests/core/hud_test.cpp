@@ -232,6 +232,16 @@ TEST_F(HudTest, TheAssistantTheTutorialsPanelsAndTheControlsCoverNoneOfOneAnothe
                                         "HintsMessage",    "EnergyMessage",   "RunTutorial"};
   for (const std::string& panel : panels) Named(panel).SetActive(true);
   Hud().Object().Get<DoorButtons>()->doorOpenButton->SetActive(true);
+  // So may the own buttons of two objects whose zones both hold the player's camera. Neither is under view, behind
+  // him, so the first to come takes the key.
+  const Vec3 camera = Hub().playerCam->Position() - Hub().playerCam->Forward() * 1.5f;
+  std::vector<const SceneObject*> owners;
+  for (const char* text : {"Lift the lid", "Pull the blanket off"}) {
+    owners.push_back(&Build(fmt::format("{{from: approach/object, position: [{}, {}, {}], with: {{text: {}}}}}",
+                                        camera.x, camera.y - 0.5f, camera.z, text)));
+    RunFrames(3);
+  }
+  const auto ownButton = [&](size_t i) { return owners[i]->Find("Prompt/Holder/OwnButton"); };
   const auto apart = [](const Area& a, const Area& b) {
     const Area overlap = a.Within(b);
     return overlap.min.x >= overlap.max.x || overlap.min.y >= overlap.max.y;
@@ -264,11 +274,22 @@ TEST_F(HudTest, TheAssistantTheTutorialsPanelsAndTheControlsCoverNoneOfOneAnothe
               << controls[i]->Path() << " over " << controls[j]->Path();
         }
       }
+      ASSERT_TRUE(ownButton(0)->Get<Button>()->IsShown() && ownButton(1)->Get<Button>()->IsShown());
+      EXPECT_EQ(ownButton(0)->Get<Button>()->keys, std::vector<Key>{Key::E});
+      EXPECT_TRUE(ownButton(1)->Get<Button>()->keys.empty());
+      // The caption is the first's.
+      EXPECT_FALSE(owners[1]->Find("Prompt/Plate")->IsActive());
+      const Area caption = BoxOf(*owners[0]->Find("Prompt/Plate")).Bounds();
+      EXPECT_TRUE(window.Within(caption) == caption);
+      for (const SceneObject* control : controls)
+        EXPECT_TRUE(apart(BoxOf(*control).Bounds(), caption)) << control->Path();
       for (const std::string& panel : panels) {
         const Area box = BoxOf(Named(panel)).Bounds();
         EXPECT_TRUE(window.Within(box) == box) << panel;
         EXPECT_TRUE(apart(box, speech)) << panel;
         for (const SceneObject* control : controls) {
+          // The lessons' panels make room for the HUD's own controls, not for objects' own buttons.
+          if (control == ownButton(0) || control == ownButton(1)) continue;
           EXPECT_TRUE(apart(BoxOf(*control).Bounds(), box)) << panel << " over " << control->Path();
         }
       }
