@@ -32,7 +32,12 @@ Bitmap Checks(int side, int period) {
 }  // namespace
 
 struct BareDraw::Parts {
-  Window window{{.size = kScreen, .offscreen = true}};
+  explicit Parts(BareDraw::Window where)
+      : window(where == BareDraw::Window::Own
+                   ? std::make_unique<fm::Window>(WindowOptions{.size = kScreen, .offscreen = true})
+                   : nullptr) {}
+
+  std::unique_ptr<fm::Window> window;  // made before all that needs its context
   SurfacePicture pictureName{.name = "checks"};
   Material material;
   Surface surface;
@@ -44,7 +49,7 @@ struct BareDraw::Parts {
   std::vector<std::pair<size_t, size_t>> calls;  // first index, index count
 };
 
-BareDraw::BareDraw(int calls, int triangles) : parts_(std::make_unique<Parts>()) {
+BareDraw::BareDraw(int calls, int triangles, Window window) : parts_(std::make_unique<Parts>(window)) {
   Parts& parts = *parts_;
   // A grid in the plane z = 1 before an eye at the origin that looks along z, as wide as the picture shows it.
   const float side = std::sqrt(kCovered);
@@ -110,7 +115,7 @@ void BareDraw::Frame() {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_SHORT,
                    reinterpret_cast<const void*>(first * sizeof(uint16_t)));
   }
-  parts.window.Finish();
+  glFinish();
 }
 
 }  // namespace fm::bench

@@ -8,7 +8,10 @@ namespace fm::bench {
 /// baked-lit surface over 96% of the screen, with the house's shader and nothing of the game, each frame waited for.
 class BareDraw {
  public:
-  BareDraw(int calls, int triangles);
+  /// Its own offscreen window, or the window of the context that is current, which it leaves bound.
+  enum class Window { Own, Current };
+
+  BareDraw(int calls, int triangles, Window window = Window::Own);
   ~BareDraw();
 
   void Frame();

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -37,11 +38,20 @@ bool brief = false;
 bool speakers = false;
 /// What loading the program and its libraries took.
 double secondsBeforeMain = 0;
-/// The level's mean frame, which `frame_draw` measures before `bare_draw` draws the same; the figures here are those
-/// of the busiest level, for a `bare_draw` run alone.
+/// The level's mean frame, which `frame_draw` measures while it draws the same between the level's frames; the
+/// figures here are those of the busiest level, for a `bare_draw` run alone.
 double levelDrawCalls = 39;
 double levelTriangles = 17980;
 double levelFrameSeconds = 0;  // unless `frame_draw` has run
+/// The machine's speed drifts within a minute, so the bare frames are drawn among the level's, a few at a time:
+/// those of `frame_draw`, unless it has not run.
+constexpr size_t kLevelFramesPerBareRun = 30;
+constexpr size_t kBareFramesPerRun = 10;
+struct BareFrames {
+  std::vector<double> seconds;
+  double processorSeconds = 0;
+};
+BareFrames bareFrames;
 
 template <class Measure>
 double Percentile(const Frames& frames, int percent, Measure measure) {
@@ -123,31 +133,77 @@ void FrameSimulate(benchmark::State& state) {
   state.counters["allocations"] = Percentile(frames, 50, &TimedGame::Frame::allocations);
 }
 
+double MeanCalls(const Frames& frames) {
+  return Mean(frames, [](const TimedGame::Frame& frame) { return frame.drawn.drawCalls; });
+}
+
+double MeanTriangles(const Frames& frames) {
+  return Mean(frames, [](const TimedGame::Frame& frame) { return frame.drawn.triangles; });
+}
+
+/// Draws the bare frames of the level's mean frame so far, on the game's window, as `bare_draw` reports them.
+class BareRuns {
+ public:
+  void After(const Frames& frames) {
+    if (frames.size() % kLevelFramesPerBareRun != 0) return;
+    // Made again when the mean has moved by a hundredth.
+    const double triangles = MeanTriangles(frames);
+    const int calls = static_cast<int>(std::lround(MeanCalls(frames)));
+    if (!bare_ || calls != calls_ || std::abs(triangles - triangles_) > triangles_ / 100) {
+      bare_.emplace(calls, static_cast<int>(std::lround(triangles)), BareDraw::Window::Current);
+      bare_->Frame();
+      calls_ = calls;
+      triangles_ = triangles;
+    }
+    const double processorStart = ProcessorSeconds();
+    for (size_t frame = 0; frame < kBareFramesPerRun; ++frame) {
+      const double start = Now();
+      bare_->Frame();
+      bareFrames.seconds.push_back(Now() - start);
+    }
+    bareFrames.processorSeconds += ProcessorSeconds() - processorStart;
+  }
+
+ private:
+  std::optional<BareDraw> bare_;
+  int calls_ = 0;
+  double triangles_ = 0;
+};
+
 /// The whole frame, its simulation included.
 void FrameDraw(benchmark::State& state) {
   TimedGame game({.speakers = speakers});
   game.Launch();
   game.Enter(level, !brief);
-  const Frames frames = game.Chase(state.max_iterations);
+  bareFrames = {};
+  BareRuns bare;
+  const Frames frames = game.Chase(state.max_iterations, [&bare](const Frames& sofar) { bare.After(sofar); });
   ReportDrawn(state, frames);
-  levelDrawCalls = Mean(frames, [](const TimedGame::Frame& frame) { return frame.drawn.drawCalls; });
-  levelTriangles = Mean(frames, [](const TimedGame::Frame& frame) { return frame.drawn.triangles; });
+  levelDrawCalls = MeanCalls(frames);
+  levelTriangles = MeanTriangles(frames);
   levelFrameSeconds = Mean(frames, &TimedGame::Frame::seconds);
 }
 
 /// The level's mean frame of draw calls and triangles with nothing of the game: what the renderer alone needs.
 void BareDrawLoop(benchmark::State& state) {
-  BareDraw bare(static_cast<int>(std::lround(levelDrawCalls)), static_cast<int>(std::lround(levelTriangles)));
-  for (int warmUp = 0; warmUp < 10; ++warmUp) bare.Frame();
-  double seconds = 0;
-  const double processorStart = ProcessorSeconds();
-  for (auto _ : state) {
-    const double start = Now();
-    bare.Frame();
-    state.SetIterationTime(Now() - start);
-    seconds += Now() - start;
+  if (bareFrames.seconds.size() < static_cast<size_t>(state.max_iterations)) {
+    bareFrames = {};
+    BareDraw bare(static_cast<int>(std::lround(levelDrawCalls)), static_cast<int>(std::lround(levelTriangles)));
+    for (int warmUp = 0; warmUp < 10; ++warmUp) bare.Frame();
+    const double processorStart = ProcessorSeconds();
+    for (int frame = 0; frame < state.max_iterations; ++frame) {
+      const double start = Now();
+      bare.Frame();
+      bareFrames.seconds.push_back(Now() - start);
+    }
+    bareFrames.processorSeconds = ProcessorSeconds() - processorStart;
   }
-  state.counters["cores_ms"] = {(ProcessorSeconds() - processorStart) * 1000, benchmark::Counter::kAvgIterations};
+  auto frame = bareFrames.seconds.begin();
+  for (auto _ : state) state.SetIterationTime(*frame++);
+  const double seconds = std::accumulate(bareFrames.seconds.begin(), frame, 0.0);
+  state.counters["cores_ms"] = {bareFrames.processorSeconds * 1000 * static_cast<double>(state.iterations()) /
+                                    static_cast<double>(bareFrames.seconds.size()),
+                                benchmark::Counter::kAvgIterations};
   state.counters["draw_calls"] = levelDrawCalls;
   state.counters["triangles"] = levelTriangles;
   if (levelFrameSeconds > 0) state.counters["frame_draw_ratio"] = levelFrameSeconds * state.iterations() / seconds;
@@ -237,8 +293,9 @@ int main(int argc, char** argv) try {
   Register("start_to_menu", 1, StartToMenu);
   Register("first_level_load", 1, FirstLevelLoad);
   Register("frame_simulate", brief ? 300 : 10000, FrameSimulate);
-  Register("frame_draw", brief ? 30 : 3600, FrameDraw);
-  Register("bare_draw", brief ? 30 : 1200, BareDrawLoop);
+  const int levelFrames = brief ? 30 : 3600;
+  Register("frame_draw", levelFrames, FrameDraw);
+  Register("bare_draw", levelFrames * kBareFramesPerRun / kLevelFramesPerBareRun, BareDrawLoop);
   Register("level_load", brief ? 2 : 100, LevelLoad);
   Register("menu_draw", screenFrames, ScreenDraw, "wait 0");
   Register("menu_idle", brief ? 30 : 600, MenuIdle);

@@ -90,14 +90,17 @@ void TimedGame::RunFrame(Engine& engine, double seconds) {
                      Read(CLOCK_PROCESS_CPUTIME_ID) - allThreads, AllocationCount() - allocations,
                      draws_ ? Use<Display>().Counts() : DrawCounts{}, sceneLoads_ != sceneLoads,
                      draws_ && Use<Display>().HasDrawn()});
+  if (afterFrame_) afterFrame_(frames_);
 }
 
-std::vector<TimedGame::Frame> TimedGame::Chase(size_t frameCount) {
+std::vector<TimedGame::Frame> TimedGame::Chase(size_t frameCount,
+                                               std::function<void(const std::vector<Frame>&)> between) {
   const GameManager& hub = *GameManager::Instance;
   NeighbourController& teacher = *hub.neighbourController;
   if (!hub.secondaryCamera->IsRunning()) hub.mhud->ToggleCam();
   teacher.StoppingDistance = -1;
   frames_.clear();
+  afterFrame_ = std::move(between);
   beforeFrame_ = [&] {
     if (frames_.size() == frameCount) throw EnoughFrames();
     if (!teacher.isAlert) teacher.Alert(hub.player, true);
@@ -107,6 +110,7 @@ std::vector<TimedGame::Frame> TimedGame::Chase(size_t frameCount) {
     while (true) Play(kTour);
   } catch (const EnoughFrames&) {
     beforeFrame_ = nullptr;
+    afterFrame_ = nullptr;
   }
   return TakeFrames();
 }

@@ -43,8 +43,9 @@ class TimedGame {
   void Launch();
   /// Without `drawingTheWay` it is much quicker, but nothing is warmed up.
   void Enter(Level level, bool drawingTheWay);
-  /// Tours the house with the teacher at the player's heels and her inset on, and measures that many frames.
-  std::vector<Frame> Chase(size_t frameCount);
+  /// Tours the house with the teacher at the player's heels and her inset on, and measures that many frames. After
+  /// each, `between` hears the frames so far, outside their timing.
+  std::vector<Frame> Chase(size_t frameCount, std::function<void(const std::vector<Frame>&)> between = {});
 
   playtest::Session& GetSession() { return session_; }
   /// Since it was last asked.
@@ -55,6 +56,7 @@ class TimedGame {
 
   std::vector<Frame> frames_;
   std::function<void()> beforeFrame_;
+  std::function<void(const std::vector<Frame>&)> afterFrame_;
   bool draws_;
   bool redraws_;
   int sceneLoads_ = 0;

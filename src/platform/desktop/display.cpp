@@ -48,7 +48,10 @@ void Display::Draw() {
   }
   if (painters.framesToDrawUnseen > 0) --painters.framesToDrawUnseen;
   painters.size = window_.Size();
-  painters.cameras.DrawBelowInterface(window_.Size(), hidden);
+  painters.cameras.DrawPictures(window_.Size());
+  // The interface is gathered first, so that nothing is drawn beneath where it is opaque.
+  painters.interface.Prepare();
+  painters.cameras.DrawScreen(window_.Size(), hidden, painters.interface.HiddenWorld());
   counts_ = painters.interface.DrawInterface();
   painters.cameras.DrawAboveInterface(window_.Size());
   counts_.drawCalls += painters.cameras.Counts().drawCalls;

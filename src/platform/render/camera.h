@@ -31,6 +31,8 @@ class Camera : public Component {
 
   /// The pixels that it fills: x, y, width, height.
   glm::ivec4 PixelRect() const;
+  /// Whether what it draws covers all beneath it: it fills its background with the sky or with an opaque colour.
+  bool IsOpaque() const { return background == Background::Sky || (background == Background::Color && color.a >= 1); }
   Mat4 WorldToClip() const;
   /// The image that shows this camera's picture says how many pixels it needs.
   void SetPictureSize(Vec2 pixels) { pictureSize = pixels; }

@@ -60,7 +60,7 @@ struct ScenePainter::Offscreen {
 ScenePainter::ScenePainter() : views_(std::make_unique<ViewPainter>(counts_)) {}
 ScenePainter::~ScenePainter() = default;
 
-void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize, bool hidden) {
+void ScenePainter::DrawPictures(glm::ivec2 windowSize) {
   counts_ = {};
   cameras_.clear();
   for (const Camera* camera : Use<Stage>().cameras) {
@@ -85,13 +85,17 @@ void ScenePainter::DrawBelowInterface(glm::ivec2 windowSize, bool hidden) {
   // the pictures keep it from waiting for more than themselves.
   if (drewPicture && gl::IsSoftware()) glFinish();
   ShowDrawnPictures();
-
   BindWindow(windowSize);
-  if (!hidden) DrawScreen(windowSize);
+}
+
+void ScenePainter::DrawScreen(glm::ivec2 windowSize, bool hidden, std::span<const glm::ivec4> covered) {
+  covered_.assign(covered.begin(), covered.end());
+  BindWindow(windowSize);
+  if (!hidden) DrawCamerasOnScreen(windowSize);
   std::erase_if(offscreens_, [](const auto& offscreen) { return !offscreen->used; });
 }
 
-void ScenePainter::DrawScreen(glm::ivec2 windowSize) {
+void ScenePainter::DrawCamerasOnScreen(glm::ivec2 windowSize) {
   const auto topmost =
       std::find_if(cameras_.rbegin(), cameras_.rend(), [](auto* camera) { return FillsWindow(*camera); });
   if (topmost == cameras_.rend()) {
@@ -119,7 +123,8 @@ void ScenePainter::DrawOnWindow(Camera::Output output, glm::ivec2 windowSize) {
     if (blur && blur->IsRunning() && blur->amount > 0 && output == Camera::Output::Screen) {
       DrawBlurred(*camera, blur->amount);
     } else {
-      views_->Draw(*camera, camera->PixelRect(), false);
+      const bool beneath = output == Camera::Output::Screen;
+      views_->Draw(*camera, camera->PixelRect(), false, beneath ? std::span(covered_) : std::span<glm::ivec4>());
     }
   }
   BindWindow(windowSize);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "platform/render/bitmap.h"
@@ -23,9 +24,16 @@ class ScenePainter {
   ScenePainter();
   ~ScenePainter();
 
-  /// Draws the cameras' pictures and then the screen, which is black where no camera fills it. A screen that will
-  /// be `hidden` is left as it is.
-  void DrawBelowInterface(glm::ivec2 windowSize, bool hidden = false);
+  /// DrawPictures and DrawScreen.
+  void DrawBelowInterface(glm::ivec2 windowSize, bool hidden = false, std::span<const glm::ivec4> covered = {}) {
+    DrawPictures(windowSize);
+    DrawScreen(windowSize, hidden, covered);
+  }
+  /// Draws the cameras' pictures that are due before the screen.
+  void DrawPictures(glm::ivec2 windowSize);
+  /// Draws the screen, which is black where no camera fills it. A screen that will be `hidden` is left as it is; in
+  /// the rectangles that the interface `covers` (x, y, width and height in pixels), the cameras on it draw nothing.
+  void DrawScreen(glm::ivec2 windowSize, bool hidden, std::span<const glm::ivec4> covered);
   /// Draws the cameras above the interface, and then those pictures that are drawn after the window's.
   void DrawAboveInterface(glm::ivec2 windowSize);
   /// Whether those two would draw anything: a camera on the screen that is not `hidden`, one above the interface, a
@@ -42,7 +50,7 @@ class ScenePainter {
  private:
   struct Offscreen;
 
-  void DrawScreen(glm::ivec2 windowSize);
+  void DrawCamerasOnScreen(glm::ivec2 windowSize);
   void DrawOnWindow(Camera::Output output, glm::ivec2 windowSize);
   /// Unless its last picture is recent enough for its `picturesPerSecond`, or it is due to draw after the screen;
   /// true when it drew.
@@ -61,6 +69,7 @@ class ScenePainter {
   DrawCounts counts_;
   std::unique_ptr<ViewPainter> views_;
   std::vector<const Camera*> cameras_;  // in order
+  std::vector<glm::ivec4> covered_;     // by the interface in this frame
   std::vector<std::unique_ptr<Offscreen>> offscreens_;
   Bitmap copy_;  // a picture on its way to being shown
 };

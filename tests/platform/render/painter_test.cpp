@@ -56,6 +56,20 @@ children:
   EXPECT_EQ(ColorAt(106, 34), "-G-");
 }
 
+TEST_F(PainterTest, NothingIsDrawnOnTheScreenWhereTheInterfaceCoversIt) {
+  Build("{Camera: {background: Color, color: '#0000ff'}}");
+  Build("{position: [0, 0, 5], scale: 6, ShapeRenderer: {shape: Cube, tint: '#ff0000', glow: 1}}");
+  RunFrames(1);
+  const std::vector<glm::ivec4> covered = {{20, 10, 40, 30}, {150, 110, 30, 30}};
+  painter.DrawBelowInterface(kSize, false, covered);
+  shot = window.Capture();
+  EXPECT_EQ(ColorAt(30, 120 - 1 - 20), "--B");
+  EXPECT_EQ(ColorAt(159, 0), "--B");
+  EXPECT_EQ(ColorAt(80, 60), "R--");
+  EXPECT_EQ(ColorAt(19, 120 - 1 - 20), "R--");
+  EXPECT_EQ(ColorAt(60, 120 - 1 - 20), "R--");
+}
+
 TEST_F(PainterTest, MotionBlurKeepsThePictureUprightAndLeavesATrailThatFades) {
   const SceneObject& camera = Build("{Camera: {background: Color}, MotionBlur: {}}");
   SceneObject& cube = Build("{position: [1, 1, 4], ShapeRenderer: {shape: Cube, tint: '#ff0000', glow: 1}}");

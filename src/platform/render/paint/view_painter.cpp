@@ -43,7 +43,7 @@ void ViewPainter::BeginFrame() {
   warmUp_.Step(daylight_.dayTerm);
 }
 
-void ViewPainter::Draw(const Camera& camera, glm::ivec4 viewport, bool flipped) {
+void ViewPainter::Draw(const Camera& camera, glm::ivec4 viewport, bool flipped, std::span<const glm::ivec4> covered) {
   const View view = ViewOf(camera, viewport, flipped);
   const RoomMap::Sight sight = Use<Stage>().rooms.Map().See(view.eye, view.worldToClip);
   const std::span<const Surface> surfaces = gatherer_.Gather(camera, view, sight);
@@ -51,7 +51,7 @@ void ViewPainter::Draw(const Camera& camera, glm::ivec4 viewport, bool flipped) 
     surfaces_.Draw(std::ranges::equal_range(surfaces, pass, {}, &Surface::pass), view);
   };
 
-  Clear(camera, view);
+  Clear(camera, view, covered);
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -70,7 +70,7 @@ void ViewPainter::Draw(const Camera& camera, glm::ivec4 viewport, bool flipped) 
   DrawParticles(camera, view, sight);
 }
 
-void ViewPainter::Clear(const Camera& camera, const View& view) const {
+void ViewPainter::Clear(const Camera& camera, const View& view, std::span<const glm::ivec4> covered) {
   // Indoors no sky is drawn, and a crack between two walls is least seen in this colour.
   constexpr Vec4 kIndoors(0.3f, 0.22f, 0.22f, 1);
   const Color& own = camera.color;
@@ -84,6 +84,8 @@ void ViewPainter::Clear(const Camera& camera, const View& view) const {
   const bool keepsColor = camera.background == Camera::Background::Nothing && camera.output != Camera::Output::Picture;
   glClear(GL_DEPTH_BUFFER_BIT | (keepsColor ? 0 : GL_COLOR_BUFFER_BIT));
   glDisable(GL_SCISSOR_TEST);
+  // No pixel is shaded there: a software renderer's pixels are its dearest work.
+  depthCover_.Draw(covered, rect);
 }
 
 void ViewPainter::DrawShadows(const Camera& camera, const View& view, const RoomMap::Sight& sight) {

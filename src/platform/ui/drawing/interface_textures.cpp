@@ -48,7 +48,7 @@ int HalvingsFor(Vec2 size, Vec2 pixels, ImageFit fit) {
 
 }  // namespace
 
-InterfaceTextures::InterfaceTextures(QuadBatch& batch) : batch_(batch), slices_(ReadSlices()) {}
+InterfaceTextures::InterfaceTextures() : slices_(ReadSlices()) {}
 
 InterfaceTextures::Glyph InterfaceTextures::Find(char32_t letter, int size, int grow) {
   const std::uint64_t key = static_cast<std::uint64_t>(letter) << 32 | static_cast<std::uint32_t>(size << 16 | grow);
@@ -63,15 +63,17 @@ InterfaceTextures::Glyph InterfaceTextures::Find(char32_t letter, int size, int 
 
 PlacedPicture InterfaceTextures::Find(const Picture& picture, Vec2 pixels, ImageFit fit) {
   Entry& entry = pictures_[picture.name];
+  PlacedPicture& shape = entry.shape;
   Bitmap bitmap;
-  if (entry.size == Vec2(0)) {
+  if (shape.size == Vec2(0)) {
     bitmap = Bitmap::Load(DataFiles::FullPath(picture.Path()));
-    entry.size = bitmap.size;
+    shape.size = bitmap.size;
     LoadContext context;
-    if (const Node* borders = slices_.Find(picture.name)) entry.borders = ReadValue<Vec4>(*borders, context);
+    if (const Node* borders = slices_.Find(picture.name)) shape.borders = ReadValue<Vec4>(*borders, context);
+    FindSolidParts(bitmap, shape);
   }
   // Halving would bleed the borders of a sliced picture into its narrow middle.
-  const int halvings = entry.borders == Vec4(0) ? HalvingsFor(entry.size, pixels, fit) : 0;
+  const int halvings = shape.borders == Vec4(0) ? HalvingsFor(shape.size, pixels, fit) : 0;
   if (!entry.versions.contains(halvings)) {
     if (bitmap.bytes.empty()) bitmap = Bitmap::Load(DataFiles::FullPath(picture.Path()));
     bitmap.Premultiply();
@@ -88,12 +90,15 @@ PlacedPicture InterfaceTextures::Find(const Picture& picture, Vec2 pixels, Image
   }
   Version& version = entry.versions[halvings];
   version.framesLeft = kFramesKeptUnseen;
-  return {version.texture ? &*version.texture : &atlas_.Texture(), entry.size, version.uv, entry.borders};
+  PlacedPicture placed = shape;
+  placed.texture = version.texture ? &*version.texture : &atlas_.Texture();
+  placed.uv = version.uv;
+  return placed;
 }
 
 Area InterfaceTextures::AddToAtlas(const Bitmap& bitmap) {
   if (const std::optional<Area> uv = atlas_.Add(bitmap)) return *uv;
-  batch_.Flush();
+  restarted_ = true;
   if (std::exchange(framesSinceFresh_, 0) < kFramesToFillBeforeGrowing) {
     atlas_.Grow();
   } else {

@@ -18,8 +18,7 @@ class InterfaceTextures {
     Area uv;
   };
 
-  /// What is pending in the batch is drawn before a texture changes under it.
-  explicit InterfaceTextures(QuadBatch& batch);
+  InterfaceTextures();
 
   /// It lies on `Letters`. `grow` is in half pixels.
   Glyph Find(char32_t letter, int size, int grow);
@@ -31,6 +30,8 @@ class InterfaceTextures {
   /// frame, and then shrinks to what that frame needed.
   void Forget();
   void EndFrame();
+  /// Whether the atlas has started afresh since the last call, so that what was placed on it before is gone.
+  bool TakeRestart() { return std::exchange(restarted_, false); }
 
  private:
   struct Version {
@@ -39,21 +40,21 @@ class InterfaceTextures {
     int framesLeft = 0;  // for which a texture of its own is kept unseen
   };
   struct Entry {
-    Vec2 size{0};
-    Vec4 borders{0};
+    /// All but the texture and where it lies on it.
+    PlacedPicture shape;
     std::unordered_map<int, Version> versions;  // by how often it was halved
   };
 
   Area AddToAtlas(const Bitmap& bitmap);
   void ForgetAtlas();
 
-  QuadBatch& batch_;
   Atlas atlas_;
   Node slices_;
   std::unordered_map<std::uint64_t, Glyph> glyphs_;
   std::unordered_map<std::string, Entry> pictures_;
   int framesSinceFresh_ = 0;        // since the atlas last started afresh
   bool shrinksAfterFresh_ = false;  // whether to shrink it once a frame has been drawn on it
+  bool restarted_ = false;
 };
 
 }  // namespace fm

@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include "platform/input/input.h"
+#include "platform/render/camera.h"
 #include "platform/ui/drawing/interface_textures.h"
 #include "platform/ui/text/font.h"
 #include "platform/ui/text/text_layout.h"
@@ -35,13 +36,15 @@ const Element* TopmostBackdrop() {
 
 struct Painter::Tools {
   QuadBatch batch;
-  InterfaceTextures textures{batch};
+  InterfaceTextures textures;
   TextLayout keyCaption;
   CameraPictures cameraPictures;
   /// What was painted, call by call, with all that each call drew from; and what would be painted now.
   std::vector<std::byte> drawn;
   std::vector<std::byte> sketch;
   bool sketching = false;
+  Area clip;  // of the element being walked, in pixels
+  std::vector<glm::ivec4> hidden;
 };
 
 Painter::Painter(CameraPictures cameraPictures) : tools_(std::make_unique<Tools>()) {
@@ -53,22 +56,34 @@ Painter::~Painter() = default;
 bool Painter::HidesTheWorld() const { return TopmostBackdrop() != nullptr; }
 
 bool Painter::HasChanged() {
-  tools_->sketching = true;
-  Walk();
-  tools_->sketching = false;
+  Walk(true);
   return tools_->sketch != tools_->drawn;
 }
 
+void Painter::Prepare() {
+  // Starting afresh, the atlas lets go of what was placed on it before, which then has to be placed again. Three
+  // walks make it grow to hold what the busiest screen shows.
+  constexpr int kMostWalks = 3;
+  tools_->textures.TakeRestart();
+  for (int walk = 0; walk < kMostWalks; ++walk) {
+    tools_->batch.Begin(Input().ScreenSize());
+    tools_->hidden.clear();
+    Walk(false);
+    if (!tools_->textures.TakeRestart()) break;
+  }
+}
+
+const std::vector<glm::ivec4>& Painter::HiddenWorld() const { return tools_->hidden; }
+
 DrawCounts Painter::DrawInterface() {
-  tools_->batch.Begin(Input().ScreenSize());
-  Walk();
-  tools_->batch.End();
+  tools_->batch.Draw();
   tools_->textures.EndFrame();
   tools_->drawn.swap(tools_->sketch);
   return tools_->batch.Counts();
 }
 
-void Painter::Walk() {
+void Painter::Walk(bool sketching) {
+  tools_->sketching = sketching;
   tools_->sketch.clear();
   Note(Input().ScreenSize());
   // Stacked backdrops cost a software renderer milliseconds each.
@@ -80,6 +95,7 @@ void Painter::Walk() {
       if (appearance.box.Bounds().Within(appearance.clip).IsEmpty() || appearance.tint.a <= 0) return;
       Note(blends);
       Note(appearance.clip);
+      tools_->clip = appearance.clip;
       if (!tools_->sketching) {
         tools_->batch.Blend(blends);
         tools_->batch.Clip(appearance.clip);
@@ -88,6 +104,20 @@ void Painter::Walk() {
     };
   };
   WalkInterface(Input().ScreenSize(), pass(&Element::Paint), pass(&Element::PaintOver));
+  tools_->sketching = false;
+}
+
+void Painter::Hide(const ScreenBox& box, const Area& solid) {
+  // Filtering may soften a picture for a pixel or so within its opaque part.
+  constexpr float kSoftened = 2;
+  if (solid.IsEmpty() || box.right.y != 0 || box.up.x != 0) return;
+  const Vec2 corner = box.ToScreen(solid.min);
+  const Vec2 opposite = box.ToScreen(solid.max);
+  const Area pixels =
+      Area{glm::min(corner, opposite) + kSoftened, glm::max(corner, opposite) - kSoftened}.Within(tools_->clip);
+  const glm::ivec2 from(glm::ceil(pixels.min));
+  const glm::ivec2 to(glm::floor(pixels.max));
+  if (to.x > from.x && to.y > from.y) tools_->hidden.emplace_back(from, to - from);
 }
 
 template <class Value>
@@ -114,6 +144,7 @@ void Painter::DrawPicture(const Picture& picture, const ScreenBox& box, Vec4 tin
   Note(style.fillFrom);
   if (tools_->sketching) return;
   const PlacedPicture placed = tools_->textures.Find(picture, box.size * Canvas::PixelsPerUnit(), style.fit);
+  if (tint.a >= 1) Hide(box, SolidPart(placed, box, style));
   AddPicture(tools_->batch, placed, box, tint, style);
 }
 
@@ -122,10 +153,9 @@ void Painter::DrawCamera(const Camera& camera, const ScreenBox& box, Vec4 tint) 
   Note(texture);
   Note(box);
   Note(tint);
-  if (tools_->sketching) return;
-  if (texture) {
-    AddPicture(tools_->batch, {texture, texture->Size()}, box, tint, {});
-  }
+  if (!texture || tools_->sketching) return;
+  if (camera.IsOpaque() && tint.a >= 1) Hide(box, box.Own());
+  AddPicture(tools_->batch, {texture, texture->Size()}, box, tint, {});
 }
 
 void Painter::DrawText(const TextLayout& layout, const ScreenBox& box, Vec4 tint, const TextStyle& style) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "platform/render/draw_counts.h"
 #include "platform/ui/image.h"
@@ -39,10 +40,15 @@ class Painter {
 
   /// Whether a backdrop covers the whole screen.
   bool HidesTheWorld() const;
+  /// Walks the canvases and gathers what they draw, to be drawn once what lies beneath has been.
+  void Prepare();
+  /// The upright rectangles of pixels, as x, y, width and height, that what was prepared covers with opaque pixels,
+  /// so that nothing need be drawn there beneath it.
+  const std::vector<glm::ivec4>& HiddenWorld() const;
   /// Whether the interface would now look other than when it was last drawn, as far as what it draws with goes: a
   /// camera's picture may have changed within.
   bool HasChanged();
-  /// Draws every canvas over what is on the screen.
+  /// Draws what was prepared over what is on the screen.
   DrawCounts DrawInterface();
   /// Lets go of the pictures, which load again when they are next shown.
   void ForgetPictures();
@@ -56,8 +62,10 @@ class Painter {
  private:
   struct Tools;
 
-  /// Walks the canvases and paints them, or, while sketching, only writes down what it would paint.
-  void Walk();
+  /// Walks the canvases and gathers what they paint, or, while sketching, only writes down what it would paint.
+  void Walk(bool sketching);
+  /// Of a box that it paints with opaque pixels, in its own units.
+  void Hide(const ScreenBox& box, const Area& solid);
   template <class Value>
   void Note(const Value& value);
   void NoteText(std::string_view text);

@@ -32,18 +32,12 @@ QuadBatch::QuadBatch() : program_(kVertexShader, kFragmentShader), screenUniform
 }
 
 void QuadBatch::Begin(Vec2 screen) {
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  glViewport(0, 0, static_cast<GLsizei>(screen.x), static_cast<GLsizei>(screen.y));
-  glDisable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  glEnable(GL_SCISSOR_TEST);
-  program_.Use();
-  gl::SetUniform(screenUniform_, screen);
-  array_.Bind();
+  screen_ = screen;
   clip_ = {Vec2(0), screen};
   texture_ = nullptr;
   counts_ = {};
+  vertices_.clear();
+  calls_.clear();
 }
 
 void QuadBatch::Use(const gl::Texture& texture) {
@@ -72,21 +66,34 @@ void QuadBatch::Quad(const ScreenBox& box, const Area& area, const Area& uv, Vec
 }
 
 void QuadBatch::Flush() {
-  if (vertices_.empty()) return;
-  const glm::ivec2 corner(glm::round(clip_.min));
-  const glm::ivec2 size = glm::ivec2(glm::round(clip_.max)) - corner;
-  glScissor(corner.x, corner.y, size.x, size.y);
-  blends_ ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
-  texture_->Bind();
-  buffer_.Upload(vertices_, GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+  const size_t first = calls_.empty() ? 0 : calls_.back().first + calls_.back().count;
+  if (vertices_.size() == first) return;
+  calls_.push_back({texture_, clip_, blends_, first, vertices_.size() - first});
   ++counts_.drawCalls;
-  counts_.triangles += static_cast<int>(vertices_.size() / 3);
-  vertices_.clear();
+  counts_.triangles += static_cast<int>((vertices_.size() - first) / 3);
 }
 
-void QuadBatch::End() {
+void QuadBatch::Draw() {
   Flush();
+  if (calls_.empty()) return;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glViewport(0, 0, static_cast<GLsizei>(screen_.x), static_cast<GLsizei>(screen_.y));
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glEnable(GL_SCISSOR_TEST);
+  program_.Use();
+  gl::SetUniform(screenUniform_, screen_);
+  array_.Bind();
+  buffer_.Upload(vertices_, GL_STREAM_DRAW);
+  for (const Call& call : calls_) {
+    const glm::ivec2 corner(glm::round(call.clip.min));
+    const glm::ivec2 size = glm::ivec2(glm::round(call.clip.max)) - corner;
+    glScissor(corner.x, corner.y, size.x, size.y);
+    call.blends ? glEnable(GL_BLEND) : glDisable(GL_BLEND);
+    call.texture->Bind();
+    glDrawArrays(GL_TRIANGLES, static_cast<GLint>(call.first), static_cast<GLsizei>(call.count));
+  }
   glDisable(GL_SCISSOR_TEST);
   glBindVertexArray(0);
 }

@@ -5,7 +5,6 @@
 
 #include "platform/render/window.h"
 #include "platform/ui/drawing/interface_textures.h"
-#include "platform/ui/drawing/quad_batch.h"
 #include "support/game_test.h"
 
 namespace fm {
@@ -131,8 +130,7 @@ TEST_F(AtlasTest, ALetterFillsTheRoomBesideTallerPicturesOnceNoWholeRowIsLeft) {
 }
 
 TEST_F(AtlasTest, LettersAndPicturesFoundBeforeTheAtlasIsRenewedAreFoundAgainOnTheNewOne) {
-  QuadBatch batch;
-  InterfaceTextures textures(batch);
+  InterfaceTextures textures;
   const auto letterShown = [&] {
     const InterfaceTextures::Glyph glyph = textures.Find(U'g', 40, 2);
     return Cut(Contents(textures.Letters()), glyph.uv);
@@ -169,8 +167,7 @@ TEST_F(AtlasTest, LettersAndPicturesFoundBeforeTheAtlasIsRenewedAreFoundAgainOnT
 }
 
 TEST_F(AtlasTest, AnAtlasFilledOverManyScreensStartsAfreshAtItsSizeAndOneFilledByAScreenGrows) {
-  QuadBatch batch;
-  InterfaceTextures textures(batch);
+  InterfaceTextures textures;
   auto renewed = [&, was = textures.Find(U'g', 40, 2).uv]() mutable {
     const Area uv = textures.Find(U'g', 40, 2).uv;
     return std::exchange(was, uv) != uv;
@@ -198,8 +195,7 @@ TEST_F(AtlasTest, AnAtlasFilledOverManyScreensStartsAfreshAtItsSizeAndOneFilledB
 }
 
 TEST_F(AtlasTest, AfterANewSceneTheAtlasKeepsTheSizeThatItsFirstWholeFrameNeeded) {
-  QuadBatch batch;
-  InterfaceTextures textures(batch);
+  InterfaceTextures textures;
   const auto frame = [&](int letterSizes) {
     for (int size = 100; size < 100 + letterSizes; ++size) {
       for (char32_t code = U'A'; code <= U'Z'; ++code) textures.Find(code, size, 0);
@@ -226,32 +222,6 @@ TEST_F(AtlasTest, AfterANewSceneTheAtlasKeepsTheSizeThatItsFirstWholeFrameNeeded
   const Area uv = textures.Find(U'A', 100, 0).uv;
   frame(1);
   EXPECT_EQ(textures.Find(U'A', 100, 0).uv, uv) << "it renewed a fitting atlas";
-}
-
-TEST_F(AtlasTest, WhatIsPendingIsDrawnBeforeTheAtlasGrows) {
-  QuadBatch batch;
-  InterfaceTextures textures(batch);
-  const auto shoot = [&](auto&& whileDrawing) {
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
-    batch.Begin(Vec2(64));
-    batch.Use(textures.Letters());
-    const InterfaceTextures::Glyph glyph = textures.Find(U'W', 48, 0);
-    batch.Quad({.centre = Vec2(8, 16)}, glyph.pixels, glyph.uv, Vec4(1));
-    whileDrawing();
-    batch.End();
-    return window.Capture();
-  };
-  const Bitmap grown = shoot([&] {
-    for (int size = 100; textures.Letters().Size().y == 512; ++size) {
-      for (char32_t code = U'A'; code <= U'Z'; ++code) textures.Find(code, size, 0);
-    }
-  });
-  const Bitmap calm = shoot([] {});
-  int inked = 0;
-  for (size_t red = 0; red < calm.bytes.size(); red += Bitmap::kChannels) inked += calm.bytes[red] > 128;
-  EXPECT_GT(inked, 200);
-  EXPECT_EQ(grown.bytes, calm.bytes);
 }
 
 }  // namespace
