@@ -9,8 +9,9 @@ namespace {
 /// A graphics card draws a larger submesh faster alone than the processor copies it.
 constexpr uint32_t kMostIndicesMergedForCard = 3000;
 /// A software driver fills no pixel until its commands are flushed. Flushed this often, its threads fill the first
-/// triangles' pixels while this thread prepares the next.
-constexpr int kTrianglesPerFlush = 2000;
+/// triangles' pixels while this thread prepares the next. The busiest level's frame took 1 to 2% longer with a flush
+/// every 2,000 triangles, and 4% longer with none.
+constexpr int kTrianglesPerFlush = 5000;
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
