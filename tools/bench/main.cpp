@@ -50,6 +50,16 @@ constexpr size_t kBareFramesPerRun = 10;
 struct BareFrames {
   std::vector<double> seconds;
   double processorSeconds = 0;
+
+  void Draw(BareDraw& bare, size_t count) {
+    const double processorStart = ProcessorSeconds();
+    for (size_t frame = 0; frame < count; ++frame) {
+      const double start = Now();
+      bare.Frame();
+      seconds.push_back(Now() - start);
+    }
+    processorSeconds += ProcessorSeconds() - processorStart;
+  }
 };
 BareFrames bareFrames;
 
@@ -155,13 +165,7 @@ class BareRuns {
       calls_ = calls;
       triangles_ = triangles;
     }
-    const double processorStart = ProcessorSeconds();
-    for (size_t frame = 0; frame < kBareFramesPerRun; ++frame) {
-      const double start = Now();
-      bare_->Frame();
-      bareFrames.seconds.push_back(Now() - start);
-    }
-    bareFrames.processorSeconds += ProcessorSeconds() - processorStart;
+    bareFrames.Draw(*bare_, kBareFramesPerRun);
   }
 
  private:
@@ -190,13 +194,7 @@ void BareDrawLoop(benchmark::State& state) {
     bareFrames = {};
     BareDraw bare(static_cast<int>(std::lround(levelDrawCalls)), static_cast<int>(std::lround(levelTriangles)));
     for (int warmUp = 0; warmUp < 10; ++warmUp) bare.Frame();
-    const double processorStart = ProcessorSeconds();
-    for (int frame = 0; frame < state.max_iterations; ++frame) {
-      const double start = Now();
-      bare.Frame();
-      bareFrames.seconds.push_back(Now() - start);
-    }
-    bareFrames.processorSeconds = ProcessorSeconds() - processorStart;
+    bareFrames.Draw(bare, static_cast<size_t>(state.max_iterations));
   }
   auto frame = bareFrames.seconds.begin();
   for (auto _ : state) state.SetIterationTime(*frame++);
