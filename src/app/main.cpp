@@ -82,11 +82,12 @@ void Play() {
   FramePacer pacer(engine.FrameRate());
   while (!engine.IsQuitRequested()) {
     pacer.SetRate(engine.FrameRate());
+    // Behind, the frame drawn last is shown once the next has been simulated, while the driver's threads fill it.
+    if (!pacer.IsBehind()) display.ShowDrawn();
     const double seconds = pacer.Wait();
     events.Poll();
     if (events.IsInBackground()) continue;
     engine.RunFrame(seconds);
-    if (display.HasDrawn()) window.Present();
   }
   engine.AnnounceQuit();
 }

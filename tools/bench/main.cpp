@@ -154,8 +154,9 @@ double MeanTriangles(const Frames& frames) {
 /// Draws the bare frames of the level's mean frame so far, on the game's window, as `bare_draw` reports them.
 class BareRuns {
  public:
-  void After(const Frames& frames) {
+  void After(TimedGame& game, const Frames& frames) {
     if (frames.size() % kLevelFramesPerBareRun != 0) return;
+    game.ShowDrawn();
     // Made again when the mean has moved by a hundredth.
     const double triangles = MeanTriangles(frames);
     const int calls = static_cast<int>(std::lround(MeanCalls(frames)));
@@ -181,7 +182,7 @@ void FrameDraw(benchmark::State& state) {
   game.Enter(level, !brief);
   bareFrames = {};
   BareRuns bare;
-  const Frames frames = game.Chase(state.max_iterations, [&bare](const Frames& sofar) { bare.After(sofar); });
+  const Frames frames = game.Chase(state.max_iterations, [&](const Frames& sofar) { bare.After(game, sofar); });
   ReportDrawn(state, frames);
   levelDrawCalls = MeanCalls(frames);
   levelTriangles = MeanTriangles(frames);

@@ -85,12 +85,19 @@ void TimedGame::RunFrame(Engine& engine, double seconds) {
   if (draws_ && redraws_) Use<Display>().Redraw();
   const double start = Now();
   engine.RunFrame(seconds, draws_);
-  if (draws_) Use<Display>().GetWindow().Finish();
   frames_.push_back({Now() - start, Read(CLOCK_THREAD_CPUTIME_ID) - ownThread,
                      Read(CLOCK_PROCESS_CPUTIME_ID) - allThreads, AllocationCount() - allocations,
                      draws_ ? Use<Display>().Counts() : DrawCounts{}, sceneLoads_ != sceneLoads,
                      draws_ && Use<Display>().HasDrawn()});
   if (afterFrame_) afterFrame_(frames_);
+}
+
+void TimedGame::ShowDrawn() {
+  Display* display = TryUse<Display>();
+  if (!display) return;
+  const double start = Now();
+  display->ShowDrawn();
+  if (!frames_.empty()) frames_.back().seconds += Now() - start;
 }
 
 std::vector<TimedGame::Frame> TimedGame::Chase(size_t frameCount,

@@ -48,8 +48,14 @@ class TimedGame {
   std::vector<Frame> Chase(size_t frameCount, std::function<void(const std::vector<Frame>&)> between = {});
 
   playtest::Session& GetSession() { return session_; }
-  /// Since it was last asked.
-  std::vector<Frame> TakeFrames() { return std::exchange(frames_, {}); }
+  /// Since it was last asked, the last one shown.
+  std::vector<Frame> TakeFrames() {
+    ShowDrawn();
+    return std::exchange(frames_, {});
+  }
+  /// Shows the last frame now, as a loop with time to spare does, and counts the wait in that frame. Frames run back
+  /// to back otherwise, and each is shown while the next is drawn.
+  void ShowDrawn();
 
  private:
   void RunFrame(Engine& engine, double seconds);

@@ -29,7 +29,12 @@ Display::Display(const WindowOptions& options) : window_(options), painters_(std
 
 Display::~Display() = default;
 
+void Display::ShowDrawn() {
+  if (std::exchange(unshown_, false)) window_.Present();
+}
+
 void Display::Draw() {
+  ShowDrawn();
   Painters& painters = *painters_;
   if (painters.scene != Scenes().ActiveScene()) {
     painters.scene = Scenes().ActiveScene();
@@ -41,7 +46,7 @@ void Display::Draw() {
   const bool unchanged = !std::exchange(redraw_, false) && painters.framesToDrawUnseen == 0 &&
                          window_.Size() == painters.size && !painters.cameras.HasWork(hidden) &&
                          !painters.interface.HasChanged();
-  drawn_ = !unchanged;
+  drawn_ = unshown_ = !unchanged;
   if (unchanged) {
     counts_ = {};
     return;

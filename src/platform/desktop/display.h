@@ -17,8 +17,13 @@ class Display : public System {
 
   Window& GetWindow() { return window_; }
 
-  /// Leaves the window as it is when its picture cannot have changed since it was last drawn.
+  /// Shows the frame drawn before, if it has not been shown, and then leaves the window as it is when its picture
+  /// cannot have changed since it was last drawn.
   void Draw() override;
+  /// Shows the last frame drawn, if it has not been shown. A loop with time to spare shows each frame at once; one
+  /// that is behind leaves that to the next frame's drawing, so that the next frame is simulated while the driver
+  /// is still filling the last one's pixels.
+  void ShowDrawn();
   /// Whether the last frame drew, so that the window has something new to show.
   bool HasDrawn() const { return drawn_; }
   /// Has the next frame drawn even if its picture cannot have changed: when the window has lost what it showed, or to
@@ -34,6 +39,7 @@ class Display : public System {
   std::unique_ptr<Painters> painters_;
   DrawCounts counts_;
   bool drawn_ = false;
+  bool unshown_ = false;
   bool redraw_ = true;
 };
 

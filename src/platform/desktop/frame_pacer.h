@@ -16,10 +16,15 @@ class FramePacer {
     period_ = std::chrono::duration_cast<WallClock::duration>(std::chrono::duration<double>(1 / framesPerSecond));
   }
 
+  /// Whether the next frame is due now, so that Wait would not sleep.
+  bool IsBehind() const {
+    // A little early is in time: a display that paces the loop itself then never waits here too.
+    return due_ - WallClock::now() <= period_ / 8;
+  }
+
   /// Sleeps until the next frame is due, and gives the seconds since the last. A late frame is not caught up on.
   double Wait() {
-    // A little early is in time: a display that paces the loop itself then never waits here too.
-    if (due_ - WallClock::now() > period_ / 8) std::this_thread::sleep_until(due_);
+    if (!IsBehind()) std::this_thread::sleep_until(due_);
     const WallClock::time_point now = WallClock::now();
     due_ = std::max(due_ + period_, now);
     return std::chrono::duration<double>(now - std::exchange(last_, now)).count();

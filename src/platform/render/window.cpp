@@ -22,7 +22,7 @@ bool FellBackOnNoDisplay() {
 
 }  // namespace
 
-Window::Window(const WindowOptions& options) {
+Window::Window(const WindowOptions& options) : offscreen_(options.offscreen) {
   TuneHeap();
   if (options.offscreen) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
@@ -106,7 +106,13 @@ void Window::SetIcon(const Bitmap& icon) {
   SDL_FreeSurface(surface);
 }
 
-void Window::Present() { SDL_GL_SwapWindow(window_); }
+void Window::Present() {
+  if (offscreen_) {
+    glFinish();
+  } else {
+    SDL_GL_SwapWindow(window_);
+  }
+}
 
 void Window::Finish() const { glFinish(); }
 

@@ -32,7 +32,7 @@ class Window {
   void SetFullScreen(bool fullScreen);
   void SetIcon(const Bitmap& icon);
 
-  /// Shows what was drawn, in step with the display where it can.
+  /// Shows what was drawn, in step with the display where it can. Offscreen, waits until it has all been drawn.
   void Present();
   /// Waits until all that was asked for has been drawn, for timing it.
   void Finish() const;
@@ -47,6 +47,7 @@ class Window {
 
   SDL_Window* window_ = nullptr;
   void* context_ = nullptr;
+  bool offscreen_ = false;
 };
 
 }  // namespace fm
