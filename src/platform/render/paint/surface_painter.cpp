@@ -12,6 +12,9 @@ constexpr uint32_t kMostIndicesMergedForCard = 3000;
 /// triangles' pixels while this thread prepares the next. The busiest level's frame took 1 to 2% longer with a flush
 /// every 2,000 triangles, and 4% longer with none.
 constexpr int kTrianglesPerFlush = 5000;
+/// The first flush of a frame comes this soon, for the driver's threads, idle until then: the nearest triangles, which
+/// come first, fill the most pixels. The busiest level's frame took 1 to 1.5% longer with its first flush after 5,000.
+constexpr int kTrianglesFirstFlushed = 500;
 
 void SetEnabled(GLenum capability, bool enabled) { enabled ? glEnable(capability) : glDisable(capability); }
 
@@ -50,6 +53,8 @@ void SurfacePainter::Draw(std::span<const Surface> surfaces, const View& view) {
     DrawMerged(surfaces[first], view);
   }
 }
+
+void SurfacePainter::BeginFrame() { trianglesUnflushed_ = kTrianglesPerFlush - kTrianglesFirstFlushed; }
 
 bool SurfacePainter::Merges(const Surface& surface) const {
   return SurfaceMerger::Takes(surface) && (software_ || surface.submesh->indexCount <= kMostIndicesMergedForCard);

@@ -29,6 +29,9 @@ class SurfacePainter {
   SurfacePainter(SurfacePictures& pictures, Lightmaps& lightmaps, DrawCounts& counts)
       : pictures_(pictures), lightmaps_(lightmaps), counts_(counts) {}
 
+  /// The frame's first triangles are flushed sooner than the rest.
+  void BeginFrame();
+
   /// In order, but those that can be merged go with the first of their kind. Sets culling, blending and depth writing
   /// as they need them, and leaves them so.
   void Draw(std::span<const Surface> surfaces, const View& view);

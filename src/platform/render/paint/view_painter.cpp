@@ -41,6 +41,7 @@ void ViewPainter::BeginFrame() {
   lightmaps_.BeginFrame();
   gatherer_.BeginFrame(daylight_.dayTerm);
   warmUp_.Step(daylight_.dayTerm);
+  surfaces_.BeginFrame();
 }
 
 void ViewPainter::Draw(const Camera& camera, glm::ivec4 viewport, bool flipped, std::span<const glm::ivec4> covered) {
