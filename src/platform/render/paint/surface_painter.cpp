@@ -9,9 +9,9 @@ namespace {
 /// A graphics card draws a larger submesh faster alone than the processor copies it.
 constexpr uint32_t kMostIndicesMergedForCard = 3000;
 /// A software driver fills no pixel until its commands are flushed. Flushed this often, its threads fill the first
-/// triangles' pixels while this thread prepares the next. The busiest level's frame took 1 to 2% longer with a flush
-/// every 2,000 triangles, and 4% longer with none.
-constexpr int kTrianglesPerFlush = 5000;
+/// triangles' pixels while this thread prepares the next. The busiest level's frame took 1.5% longer with a flush
+/// every 5,000 triangles, as long with one every 1,500, and 4% longer with none.
+constexpr int kTrianglesPerFlush = 2500;
 /// The first flush of a frame comes this soon, for the driver's threads, idle until then: the nearest triangles, which
 /// come first, fill the most pixels. The busiest level's frame took 1 to 1.5% longer with its first flush after 5,000.
 constexpr int kTrianglesFirstFlushed = 500;
