@@ -54,7 +54,7 @@ class TimedGame {
     return std::exchange(frames_, {});
   }
   /// Shows the last frame now, as a loop with time to spare does, and counts the wait in that frame. Frames run back
-  /// to back otherwise, and each is shown while the next is drawn.
+  /// to back otherwise, as in a loop that is behind, and each is shown once the next has been simulated.
   void ShowDrawn();
 
  private:
