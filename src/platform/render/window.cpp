@@ -108,7 +108,7 @@ void Window::SetIcon(const Bitmap& icon) {
 
 void Window::Present() {
   if (offscreen_) {
-    glFinish();
+    Finish();
   } else {
     SDL_GL_SwapWindow(window_);
   }
